@@ -43,9 +43,9 @@ def glide(seconds, *hertz):
 
 
 def decay(seconds, attack=0.002):
-    """An envelope that has fallen by 50 dB at its end."""
+    """An envelope that has fallen by 50 dB when it is faded out."""
     time = clock(seconds)
-    return np.minimum(1, time / attack) * decibels(-50 * time / seconds)
+    return np.minimum(1, time / attack) * np.minimum(1, 8 * (1 - time / seconds)) * decibels(-50 * time / seconds)
 
 
 def swell(seconds, peak=0.5):
@@ -177,8 +177,8 @@ def limited(signal, ceiling):
 
 def trimmed(signal):
     """A one-shot without its silence, starting and ending at rest."""
-    audible = np.flatnonzero(np.abs(signal) > np.abs(signal).max() * decibels(-46))
-    signal = signal[audible[0]:audible[-1] + 1].copy()
+    level = np.abs(signal) / np.abs(signal).max()
+    signal = signal[np.flatnonzero(level > decibels(-32))[0]:np.flatnonzero(level > decibels(-46))[-1] + 1].copy()
     rise, fall = frames(0.0005), len(signal) // 6
     signal[:rise] *= np.linspace(0, 1, rise)
     signal[-fall:] *= np.linspace(1, 0, fall)

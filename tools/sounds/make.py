@@ -9,6 +9,8 @@ import zlib
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
+import numpy as np
+
 sys.dont_write_bytecode = True
 
 import dsp
@@ -26,9 +28,10 @@ for path in sorted(SOUNDS.glob('Music/*.score')):
 
 
 def master(signal, looping):
-    if not looping:
-        signal = dsp.trimmed(dsp.band(dsp.mix((0.05, 1, signal)), 40, 10000))
-    signal = signal - signal.mean(axis=0) if looping else signal
+    if looping:
+        signal = signal - signal.mean(axis=0)
+    else:
+        signal = dsp.trimmed(dsp.band(np.pad(signal, dsp.frames(0.1)), 25, 10000))
     for _ in range(2):  # Limiting costs a little loudness.
         signal = dsp.limited(dsp.levelled(signal, LOUDNESS), CEILING)
     return signal

@@ -32,7 +32,7 @@ Note = namedtuple('Note', 'start end key velocity')  # Times are in beats.
 
 def read_abc(line, key='C', strum=None, free_metre=False):
     header = ['X:1', 'T:line', 'M:none' if free_metre else 'M:4/4', 'L:1/8', '%%propagate-accidentals not', f'K:{key}',
-              '%%MIDI beat 92 88 82 2', '%%MIDI chordname m7b5 0 3 6 10']
+              '%%MIDI beat 92 88 82 2', '%%MIDI chordattack 0', '%%MIDI chordname m7b5 0 3 6 10']
     if strum:
         header.append(f'%%MIDI gchord {strum}')
     with tempfile.TemporaryDirectory() as folder:
@@ -47,7 +47,7 @@ def read_abc(line, key='C', strum=None, free_metre=False):
     for message in mido.merge_tracks(midi.tracks):
         beat += message.time / midi.ticks_per_beat
         if message.type == 'note_on':
-            held[message.note] = (round(beat * 24) / 24, message.velocity)  # abc2midi staggers a chord's notes.
+            held[message.note] = (round(beat * 24) / 24, message.velocity)  # abc2midi starts notes a tick late.
         elif message.type == 'note_off' and message.note in held:
             start, velocity = held.pop(message.note)
             notes.append(Note(start, beat, message.note, velocity))

@@ -61,8 +61,7 @@ def gold_down_wood():
 
 @effect('gold bar')
 def gold_bar():
-    bar = [(0, 1, clang(690, 0.3)), (0, 0.5, thud(160, 0.1)), (0.08, 0.5, clang(820, 0.3))]
-    return mix(*bar)
+    return mix((0, 1, clang(690, 0.3)), (0, 0.5, thud(160, 0.1)), (0.08, 0.5, clang(820, 0.3)))
 
 
 @effect('jewelry 1')
