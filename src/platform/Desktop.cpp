@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +36,15 @@ std::string Desktop::SystemLanguage() const {
         }
     }
     return "en";
+}
+
+char Desktop::DecimalSeparator() const {
+    const locale_t locale = _headless ? nullptr : newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (!locale)
+        return '.';
+    const bool comma = *nl_langinfo_l(RADIXCHAR, locale) == ',';
+    freelocale(locale);
+    return comma ? ',' : '.';
 }
 
 void Desktop::Tick() {

@@ -18,6 +18,8 @@ public:
 
     /// The two-letter code of the user's language, such as "es"; "en" when none is set, or without a desktop.
     std::string SystemLanguage() const;
+    /// A comma where the user's locale writes decimals with one, else a point.
+    char DecimalSeparator() const;
 
     /// Collects the programs that have ended.
     void Tick();

@@ -3,6 +3,11 @@
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Preferences.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/FolderCloudStore.h"
+#include "platform/services/HouseAds.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/services/LogAnalytics.h"
 
 #include <stdexcept>
 
@@ -13,14 +18,21 @@ Platform* current = nullptr;
 }
 
 struct Platform::Services {
-    Services(const PlatformOptions& options, Vorsa::Clock& clock)
-        : clock(clock), folder(options.dataDir), preferences(folder.Path() / "preferences.json"),
-          desktop(options.headless) {}
+    Services(const PlatformOptions& options, Vorsa::Clock& calendar)
+        : clock(calendar), folder(options.dataDir), preferences(folder.Path() / "preferences.json"),
+          desktop(options.headless), cloud(options.cloudDir.empty() ? folder.Path() / "cloud" : options.cloudDir),
+          notifications(clock, desktop), decimalSeparator(desktop.DecimalSeparator()) {}
 
     Vorsa::Clock& clock;
     DataFolder folder;
     Vorsa::Preferences preferences;
     Vorsa::Desktop desktop;
+    HouseAds ads;
+    LogAnalytics analytics;
+    FolderCloudStore cloud;
+    LocalGameServices gameServices;
+    DesktopNotifications notifications;
+    char decimalSeparator;
 };
 
 Platform::Platform(const PlatformOptions& options, Vorsa::Clock& clock)
@@ -41,6 +53,7 @@ Platform& Platform::Current() {
 
 void Platform::Tick() {
     _services->preferences.SaveWhenDue();
+    _services->notifications.Tick();
     _services->desktop.Tick();
 }
 
@@ -58,6 +71,30 @@ Preferences& Platform::Preferences() const {
 
 Desktop& Platform::Desktop() const {
     return _services->desktop;
+}
+
+HouseAds& Platform::Ads() const {
+    return _services->ads;
+}
+
+Analytics& Platform::Analytics() const {
+    return _services->analytics;
+}
+
+CloudStore& Platform::Cloud() const {
+    return _services->cloud;
+}
+
+LocalGameServices& Platform::GameServices() const {
+    return _services->gameServices;
+}
+
+DesktopNotifications& Platform::Notifications() const {
+    return _services->notifications;
+}
+
+char Platform::DecimalSeparator() {
+    return current ? current->_services->decimalSeparator : '.';
 }
 
 } // namespace Vorsa

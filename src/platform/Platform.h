@@ -5,8 +5,13 @@
 
 namespace Vorsa {
 
+class Analytics;
 class Clock;
+class CloudStore;
 class Desktop;
+class DesktopNotifications;
+class HouseAds;
+class LocalGameServices;
 class Preferences;
 
 struct PlatformOptions {
@@ -34,6 +39,16 @@ public:
     Vorsa::Clock& Clock() const;
     Vorsa::Preferences& Preferences() const;
     Vorsa::Desktop& Desktop() const;
+
+    // The outside services, each in its local form.
+    HouseAds& Ads() const;
+    Vorsa::Analytics& Analytics() const;
+    CloudStore& Cloud() const;
+    LocalGameServices& GameServices() const;
+    DesktopNotifications& Notifications() const;
+
+    /// What the player's numbers have before their decimals; a point while no game is running.
+    static char DecimalSeparator();
 
 private:
     struct Services;

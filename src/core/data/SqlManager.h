@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/data/RecordSet.h"
+#include "core/util/TextMap.h"
+
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Vorsa {
+
+/// What SQLite said when something failed.
+class DatabaseError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// One connection to an SQLite file, in WAL mode. Every operation may throw `DatabaseError`.
+class SqlManager {
+public:
+    /// Creates a missing file. One that is damaged, or no database, is refused and left as it is.
+    explicit SqlManager(const std::filesystem::path& file);
+
+    /// Creates the type's table, or adds the columns that it lacks.
+    void CreateTable(const RecordType& type);
+    /// Runs one statement, which is prepared once and kept.
+    void Execute(std::string_view sql, std::span<const std::string> parameters = {});
+    Records ReadAll(const RecordType& type);
+    /// Moves the write-ahead log into the main file and on to the disk.
+    void Checkpoint();
+    /// Ends an open transaction without effect; does nothing when there is none.
+    void RollBack();
+
+private:
+    struct Release {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+    void VerifyFile();
+    Statement Prepare(std::string_view sql);
+    /// True when there is a row to read.
+    bool Step(sqlite3_stmt* statement);
+    [[noreturn]] void Fail() const;
+
+    std::unique_ptr<sqlite3, Release> _connection;
+    TextMap<Statement> _statements;
+};
+
+} // namespace Vorsa

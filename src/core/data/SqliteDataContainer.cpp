@@ -1,0 +1,171 @@
+#include "core/data/SqliteDataContainer.h"
+
+#include "core/data/RecordType.h"
+#include "core/text/NumberText.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Vorsa {
+
+namespace {
+
+constexpr std::chrono::milliseconds WriterInterval{100};
+
+std::string StoredText(const RecordField& field, const Record& record) {
+    FieldValue value = field.read(record);
+    switch (field.kind) {
+    case FieldKind::Text:
+        return std::get<std::string>(std::move(value));
+    case FieldKind::Float:
+        return NumberText::Stored(static_cast<float>(std::get<double>(value)));
+    case FieldKind::Double:
+        return NumberText::Stored(std::get<double>(value));
+    default:
+        return std::to_string(std::get<int64_t>(value));
+    }
+}
+
+std::string SaveSql(const RecordType& type) {
+    std::vector<std::string> columns;
+    for (const RecordField& field : type.Fields()) {
+        if (field.stored)
+            columns.push_back(fmt::format("\"{}\"", field.name));
+    }
+    return fmt::format("INSERT OR REPLACE INTO \"{}\" ({}) VALUES ({})", type.TableName(), fmt::join(columns, ","),
+                       fmt::join(std::string(columns.size(), '?'), ","));
+}
+
+} // namespace
+
+SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, const RecordTypes& types)
+    : _sqlManager(file) {
+    _sqlManager.Execute("BEGIN");
+    for (const RecordType* type : types) {
+        _sqlManager.CreateTable(*type);
+        _tables.push_back({type, SaveSql(*type),
+                           fmt::format("DELETE FROM \"{}\" WHERE \"{}\" = ?", type->TableName(), type->Key().name),
+                           fmt::format("DELETE FROM '{}';", type->TableName())});
+    }
+    _sqlManager.Execute("COMMIT");
+    _thread = std::thread([this] { ExecuteCommands(); });
+}
+
+SqliteDataContainer::~SqliteDataContainer() {
+    OnShutdown();
+}
+
+void SqliteDataContainer::Save(const RecordType& type, const Record& record) {
+    Enqueue(SaveCommand(type, record));
+}
+
+void SqliteDataContainer::Delete(const RecordType& type, const Record& record) {
+    Enqueue({{StoredText(type.Key(), record)}, TableOf(type).deleteSql});
+}
+
+Records SqliteDataContainer::GetData(const RecordType& type) {
+    const std::scoped_lock executing(_executionLock);
+    return _sqlManager.ReadAll(type);
+}
+
+void SqliteDataContainer::Clear(const SavedData& refill) {
+    Transaction transaction;
+    for (const Table& table : _tables)
+        transaction.push_back({{}, table.clearSql});
+    for (const auto& [type, records] : refill) {
+        for (const auto& record : records)
+            transaction.push_back(SaveCommand(*type, *record));
+    }
+
+    const std::scoped_lock queue(_queueLock);
+    _commandsQueue.clear();
+    _commandsQueue.emplace_back(std::move(transaction));
+}
+
+void SqliteDataContainer::OnShutdown() {
+    if (!_thread.joinable())
+        return;
+    {
+        const std::scoped_lock queue(_queueLock);
+        _destroying = true;
+    }
+    _shutdown.notify_one();
+    _thread.join();
+    OnPause();
+}
+
+void SqliteDataContainer::OnPause() {
+    // Taken even for an empty queue: the writer may be in the middle of its batch.
+    const std::scoped_lock executing(_executionLock);
+    RunQueue();
+    try {
+        _sqlManager.Checkpoint();
+    } catch (const DatabaseError& error) {
+        spdlog::error("[SqliteDataContainer] The checkpoint failed : {}", error.what());
+    }
+}
+
+const SqliteDataContainer::Table& SqliteDataContainer::TableOf(const RecordType& type) const {
+    const auto table = std::ranges::find(_tables, &type, &Table::type);
+    if (table == _tables.end())
+        throw std::logic_error(fmt::format("The database has no table for {}", type.FullName()));
+    return *table;
+}
+
+SqliteDataContainer::Command SqliteDataContainer::SaveCommand(const RecordType& type, const Record& record) const {
+    Command command{{}, TableOf(type).saveSql};
+    command.Params.reserve(type.Fields().size());
+    for (const RecordField& field : type.Fields()) {
+        if (field.stored)
+            command.Params.push_back(StoredText(field, record));
+    }
+    return command;
+}
+
+void SqliteDataContainer::Enqueue(Command command) {
+    const std::scoped_lock queue(_queueLock);
+    _commandsQueue.emplace_back(std::move(command));
+}
+
+void SqliteDataContainer::ExecuteCommands() {
+    while (true) {
+        {
+            std::unique_lock queue(_queueLock);
+            if (_shutdown.wait_for(queue, WriterInterval, [this] { return _destroying; }))
+                return;
+        }
+        const std::scoped_lock executing(_executionLock);
+        RunQueue();
+    }
+}
+
+void SqliteDataContainer::RunQueue() {
+    std::vector<Job> batch;
+    {
+        const std::scoped_lock queue(_queueLock);
+        batch.swap(_commandsQueue);
+    }
+    for (const Job& job : batch)
+        std::visit([this](const auto& work) { Run(work); }, job);
+}
+
+void SqliteDataContainer::Run(const Command& command) {
+    try {
+        _sqlManager.Execute(command.Sql, command.Params);
+    } catch (const DatabaseError& error) {
+        spdlog::error("[SqliteDataContainer] Skipped {} : {}", command.Sql, error.what());
+    }
+}
+
+void SqliteDataContainer::Run(const Transaction& transaction) {
+    try {
+        _sqlManager.Execute("BEGIN IMMEDIATE");
+        for (const Command& command : transaction)
+            _sqlManager.Execute(command.Sql, command.Params);
+        _sqlManager.Execute("COMMIT");
+    } catch (const DatabaseError& error) {
+        _sqlManager.RollBack();
+        spdlog::error("[SqliteDataContainer] The saved state could not be replaced : {}", error.what());
+    }
+}
+
+} // namespace Vorsa
