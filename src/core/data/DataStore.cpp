@@ -5,6 +5,7 @@
 #include "core/data/RecordTable.h"
 #include "core/data/RecordType.h"
 #include "core/util/MathA.h"
+#include "engine/math/Saturate.h"
 
 #include <boost/core/demangle.hpp>
 #include <fmt/format.h>
@@ -84,7 +85,7 @@ void DataStore::SetString(std::string_view name, std::string_view value) {
 }
 
 int64_t DataStore::AppendLong(std::string_view name, int64_t amount, int64_t min, int64_t max) {
-    return WriteValue<HashedLong>(name, MathA::Clamp(MathA::Add(GetLong(name), amount), min, max));
+    return WriteValue<HashedLong>(name, MathA::Clamp(SaturatingAdd(GetLong(name), amount), min, max));
 }
 
 double DataStore::AppendDouble(std::string_view name, double amount, double min, double max) {

@@ -1,6 +1,7 @@
 #include "core/util/MathA.h"
 
 #include "core/text/Decimal.h"
+#include "engine/scene/Random.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,14 +34,15 @@ double Clamp(double value, double min, double max) {
     return value < min ? min : std::min(value, max);
 }
 
-int64_t Add(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? (b < 0 ? Lowest : Highest) : sum;
-}
-
-int64_t Subtract(int64_t a, int64_t b) {
-    int64_t difference = 0;
-    return __builtin_sub_overflow(a, b, &difference) ? (b < 0 ? Highest : Lowest) : difference;
+int64_t Random(int64_t min, int64_t max) {
+    if (max <= min)
+        return min;
+    // The generator gives fewer than 64 bits at a time.
+    const auto half = [] { return static_cast<uint64_t>(Vorsa::Random::Value() * 0x1p32); };
+    const uint64_t high = half();
+    const uint64_t draw = high << 32 | half();
+    const auto start = static_cast<uint64_t>(min);
+    return static_cast<int64_t>(start + draw % (static_cast<uint64_t>(max) - start));
 }
 
 int64_t Ceil(float value) {

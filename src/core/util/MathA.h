@@ -12,9 +12,8 @@ namespace Vorsa::MathA {
 int64_t Clamp(int64_t value, int64_t min, int64_t max);
 double Clamp(double value, double min, double max);
 
-/// The sum and the difference, saturating at the ends of the range.
-int64_t Add(int64_t a, int64_t b);
-int64_t Subtract(int64_t a, int64_t b);
+/// From `min` up to but excluding `max`; `min`, without a draw, when the range is empty.
+int64_t Random(int64_t min, int64_t max);
 
 /// These round the value as it reads in decimal, so one that is a hair off an integer lands on it:
 /// `Floor(2.9999999999999996)` is 3 and `Ceil(1.0000001f)` is 1. They saturate, and NaN gives 0.

@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Vorsa {
 
@@ -51,7 +52,10 @@ protected:
 
 private:
     static void Reset(const Handle& object) {
-        if constexpr (requires { dynamic_cast<IPoolable*>(&*object); }) {
+        using Pooled = std::remove_reference_t<decltype(*object)>;
+        if constexpr (std::is_base_of_v<IPoolable, Pooled>) {
+            static_cast<IPoolable&>(*object).Reset();
+        } else if constexpr (std::is_polymorphic_v<Pooled> && !std::is_final_v<Pooled>) {
             if (auto* poolable = dynamic_cast<IPoolable*>(&*object))
                 poolable->Reset();
         }

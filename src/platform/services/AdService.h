@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <optional>
 #include <string>
 
@@ -23,6 +25,7 @@ struct AdEvent {
         InterstitialAdOpened,
         InterstitialAdClosed,
     };
+    BOOST_DESCRIBE_NESTED_ENUM(Kind, RewardedVideoAdOpened, RewardedVideoAdClosed, RewardedVideoAvailabilityChanged, RewardedVideoAdStarted, RewardedVideoAdEnded, RewardedVideoAdRewarded, RewardedVideoAdShowFailed, InterstitialAdReady, InterstitialAdLoadFailed, InterstitialAdShowSucceeded, InterstitialAdShowFailed, InterstitialAdClicked, InterstitialAdOpened, InterstitialAdClosed)
 
     Kind kind;
     std::string detail{};   ///< The placement or the error, where there is one.

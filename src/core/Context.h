@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Vorsa {
+
+class AdsHelper;
+class AnalyticsHelper;
+class AudioMixerController;
+class DataHelper;
+class DelayedCallback;
+class LocaleHelper;
+class MusicPlayer;
+class SavingHelper;
+class SceneData;
+class SceneLoader;
+class SceneService;
+class ServicesHelper;
+class SoundPlayer;
+
+/// The way to the game's services. It is the first component of the context node, which the first scene switches on
+/// and which then outlives every scene; the services are that node's other components.
+///
+/// A second context switches its node off before any other component on it is created, and destroys it.
+class Context : public Component {
+public:
+    static constexpr char AppVersion[] = "1.0.0";
+    static constexpr char ActualVersionKey[] = "Context.ActualVersionKey";
+
+    Context();
+    ~Context() override;
+
+    /// Whether the context node has been switched on. Before that, the accessors throw.
+    static bool Exists();
+    static Context& Instance();
+
+    static Vorsa::AdsHelper& AdsHelper();
+    static Vorsa::AnalyticsHelper& AnalyticsHelper();
+    static Vorsa::AudioMixerController& AudioMixerController();
+    static Vorsa::DataHelper& DataHelper();
+    static Vorsa::DelayedCallback& DelayedCallback();
+    static Vorsa::LocaleHelper& LocaleHelper();
+    static Vorsa::MusicPlayer& MusicPlayer();
+    static Vorsa::SavingHelper& SavingHelper();
+    static Vorsa::SceneData& SceneData();
+    static Vorsa::SceneLoader& SceneLoader();
+    static Vorsa::SceneService& SceneService();
+    static Vorsa::ServicesHelper& ServicesHelper();
+    static Vorsa::SoundPlayer& SoundPlayer();
+
+    /// Routines and timers started on it go on whatever scene is loaded.
+    static Component& GetRoutineRunner() { return Instance(); }
+
+    /// True when the game is minimised, false when it returns.
+    static Event<bool>& ApplicationPause();
+    /// True when the game gains the focus, false when it loses it.
+    static Event<bool>& ApplicationFocus();
+
+    bool Redundant() const { return _redundant; }
+
+protected:
+    /// A derived context runs this first, and skips its own steps when it is `Redundant`.
+    void OnCreated() override;
+    void OnStart() override;
+
+private:
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+
+    std::unique_ptr<Vorsa::SceneService> _sceneService;
+    std::unique_ptr<Vorsa::SceneLoader> _sceneLoader;
+    bool _redundant = false;
+
+    BOOST_DESCRIBE_CLASS(Context, (Component), (), (), ())
+};
+
+} // namespace Vorsa

@@ -1,0 +1,63 @@
+#include "core/data/DataHelper.h"
+
+#include "core/data/HashedData.h"
+#include "core/data/RecordType.h"
+#include "core/data/SqliteDataContainer.h"
+#include "core/util/EnumName.h"
+#include "engine/scene/Errors.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "story/tutorial/TutorNameId.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Vorsa {
+
+namespace {
+
+std::filesystem::path DatabaseFile() {
+    return Platform::Current().DataDir() / "vorsa.db";
+}
+
+} // namespace
+
+bool DataHelper::GetTutorialStepComplete(TUTOR_NAME_ID step) {
+    return GetLong(EnumName(step)) == 1;
+}
+
+void DataHelper::SetTutorialStepComplete(TUTOR_NAME_ID step) {
+    SetLong(EnumName(step), 1);
+}
+
+RecordTypes DataHelper::GetDatabaseTypes() const {
+    return {&RecordType::Of<HashedLong>(), &RecordType::Of<HashedString>(), &RecordType::Of<HashedDouble>()};
+}
+
+std::unique_ptr<IDataContainer> DataHelper::GetNewDataContainer(const RecordTypes& types) const {
+    return std::make_unique<SqliteDataContainer>(DatabaseFile(), types);
+}
+
+void DataHelper::OnCreated() {
+    try {
+        const RecordTypes types = GetDatabaseTypes();
+        Open(GetNewDataContainer(types), types);
+    } catch (const DatabaseError& error) {
+        throw FatalError(fmt::format("The saved game {} cannot be used: {}. It has been left as it is.",
+                                     DatabaseFile().string(), error.what()));
+    }
+}
+
+void DataHelper::OnPause(bool paused) {
+    if (!paused || !IsOpen())
+        return;
+    SetLong(PAUSE_GAME_TIME_PREF, Platform::Current().Clock().UtcTicks());
+    Data().OnPause();
+}
+
+void DataHelper::OnDestroyed() {
+    // The container shuts down with this object, so services that are destroyed after this step can still save.
+    spdlog::info("[DataHelper] OnDestroyed");
+    OnPause(true);
+}
+
+} // namespace Vorsa

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/scenes/LocationType.h"
+#include "engine/scene/Component.h"
+
+namespace Vorsa {
+
+/// Notices a clock that was set back while the player was away from its location, so that timers are not lengthened.
+/// Both results are ticks: positive by the amount that the clock went back, negative when it went on.
+class TimeRewindController : public Component {
+public:
+    void SetupEntryTime();
+
+    /// Between leaving the location and entering it now.
+    int64_t CalculateTimeRewindOnStartGame() const;
+    /// Between losing the focus and regaining it.
+    int64_t CalculateTimeRewindOnPauseEnd() const;
+
+    /// Raised at each change of focus, once its time has been noted.
+    Event<bool> ApplicationFocused;
+
+private:
+    void OnCreated() override;
+    void OnFocus(bool focused) override;
+    void OnDestroyed() override;
+
+    LocationType _locationType = LocationType::None;
+    int64_t _lastEntryTime = 0;
+    int64_t _lastExitTime = 0;
+    int64_t _lastPauseStart = 0;
+    int64_t _lastPauseEnd = 0;
+
+    BOOST_DESCRIBE_CLASS(TimeRewindController, (Component), (), (), (_locationType))
+};
+
+} // namespace Vorsa

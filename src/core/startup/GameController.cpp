@@ -1,0 +1,100 @@
+#include "core/startup/GameController.h"
+
+#include "core/Context.h"
+#include "core/audio/MusicPlayer.h"
+#include "core/audio/SoundPlayer.h"
+#include "core/data/DataHelper.h"
+#include "core/services/AnalyticsUtils.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/PerRun.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+#include <chrono>
+
+namespace Vorsa {
+
+namespace {
+
+constexpr char TimeRateAppKey[] = "time_rate_app";
+constexpr float RatePromptDelaySeconds = 10;
+
+int64_t DayOfMonth() {
+    using namespace std::chrono;
+    const days today(Platform::Current().Clock().UtcTicks() / TicksPerDay - UnixEpochTicks / TicksPerDay);
+    return static_cast<unsigned>(year_month_day(sys_days(today)).day());
+}
+
+} // namespace
+
+void GameController::ApplyFrameRate() {
+    Preferences& preferences = Platform::Current().Preferences();
+    if (!preferences.HasKey(PerformancePref))
+        preferences.SetInt(PerformancePref, 0);
+    PerRun<Screen>().targetFrameRate = preferences.GetInt(PerformancePref) == 1 ? 30 : 60;
+}
+
+void GameController::OnEnabled() {
+    ApplyFrameRate();
+    PerRun<Screen>().keepAwake = true;
+    PerRun<Scenes>().Loaded.Add(this, &GameController::LevelWasLoaded);
+}
+
+void GameController::OnDisabled() {
+    PerRun<Scenes>().Loaded.Remove(this);
+}
+
+void GameController::OnStart() {
+    CheckPrizes();
+}
+
+void GameController::LevelWasLoaded() {
+    // The logo scene, shown again after a cloud load, sets a frame rate of its own.
+    ApplyFrameRate();
+
+    if (PerRun<Scenes>().Current() != "MapScene") {
+        Context::MusicPlayer().PlayMusic("vorsa", MusicPlayer::Channel::Music, 0.25f, true);
+        return;
+    }
+    Context::SoundPlayer().StopLoops();
+    Context::MusicPlayer().StopChannel(MusicPlayer::Channel::Music);
+    if (AudioSource* ambiance = Context::SoundPlayer().PlaySound("map_ambiance", MasterMixerGroup::SFX, 0.1f))
+        ambiance->loop = true;
+}
+
+void GameController::CheckPrizes() {}
+
+void GameController::CheckWhetherNeedToShowRateAppDialog() {
+    DataHelper& store = Context::DataHelper();
+    if (store.GetLong(ShownFirstTimeRateAppKey) == 0) {
+        store.SetLong(ShownFirstTimeRateAppKey, 1);
+        ScheduleRatePrompt();
+    } else if (store.GetLong(RateAppShownKey) == 0 && store.GetLong(TimeRateAppKey) != DayOfMonth()) {
+        ScheduleRatePrompt();
+        store.SetLong(TimeRateAppKey, DayOfMonth());
+    }
+}
+
+void GameController::ScheduleRatePrompt() {
+    CancelInvokes();
+    Invoke(RatePromptDelaySeconds, [this] { DelayedShow(); });
+}
+
+void GameController::DelayedShow() {
+    ShowRateGameDialog();
+    Context::DataHelper().SetLong(TimeRateAppKey, DayOfMonth());
+}
+
+void GameController::ShowRateGameDialog() {}
+
+void GameController::RateGame() {
+    Platform::Current().Desktop().OpenUrl(_storePage);
+    Context::DataHelper().SetLong(RateAppShownKey, 1);
+    AnalyticsUtils::SendRateOpened();
+}
+
+} // namespace Vorsa
