@@ -1,0 +1,15 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Md5 REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml libpng)
+foreach(package benchmark Boost box2d fmt glm GTest nlohmann_json spdlog SQLite3 Threads yaml-cpp)
+  find_package(${package} REQUIRED)
+endforeach()
+
+# What every layer may use.
+add_library(vorsa_common INTERFACE)
+target_include_directories(vorsa_common INTERFACE src)
+target_link_libraries(vorsa_common INTERFACE Boost::headers fmt::fmt glm::glm nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads)
+target_compile_options(vorsa_common INTERFACE ${sanitize_options})
+target_link_options(vorsa_common INTERFACE ${sanitize_options})

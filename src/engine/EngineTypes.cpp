@@ -1,0 +1,29 @@
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Project.h"
+#include "engine/figure/Animator.h"
+#include "engine/figure/Figure.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Trail.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/input/TapArea.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Clip.h"
+#include "engine/ui/Group.h"
+
+namespace Vorsa {
+
+void RegisterEngineTypes() {
+    TypeRegistry& types = PerRun<TypeRegistry>();
+    types.AddConfig<Project>("Config/Project");
+
+    types.Add<Camera, Image, Label, Cull, Particles, Trail, Figure, Animator, AudioSource>();
+
+    types.Add<Canvas, Group, Clip, Button, TapArea>();
+}
+
+} // namespace Vorsa

@@ -1,0 +1,115 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/math/Affine.h"
+#include "engine/scene/Errors.h"
+#include "engine/scene/PerRun.h"
+
+#include <SDL.h>
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+
+namespace Vorsa {
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr size_t MaxPages = 8;
+/// A scene has shown all that it opens with after this many drawings.
+constexpr int SettlingDrawings = 30;
+
+/// Few sizes, so that shrunk and grown labels share their glyphs.
+int RasterSizeFor(float pixels) {
+    for (const int size : {18, 24, 30, 38, 48, 62, 80, 104})
+        if (static_cast<float>(size) >= pixels) return size;
+    return 136;
+}
+
+} // namespace
+
+struct Atlas::Page {
+    explicit Page(SDL_Renderer* renderer) {
+        stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
+        if (!renderer) return;
+        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, PageSide));
+        if (!texture) throw FatalError(SDL_GetError());
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+
+    stbrp_context packer{};
+    std::array<stbrp_node, PageSide> nodes{};
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
+};
+
+Atlas::Atlas() = default;
+Atlas::~Atlas() = default;
+
+void Atlas::SetRenderer(SDL_Renderer* renderer) {
+    Clear();
+    _renderer = renderer;
+}
+
+void Atlas::Offer(std::map<std::string, Bitmap> bitmaps) {
+    _offered = std::move(bitmaps);
+    _drawingsSinceClear = SettlingDrawings;
+}
+
+void Atlas::Clear() {
+    _pages.clear();
+    _regions.clear();
+    _glyphs.clear();
+    _drawingsSinceClear = 0;
+}
+
+void Atlas::Tidy() {
+    if (_drawingsSinceClear < SettlingDrawings && ++_drawingsSinceClear == SettlingDrawings) _offered.clear();
+    if (_pages.size() > MaxPages) Clear();
+}
+
+const AtlasRegion& Atlas::RegionOf(Picture picture, bool grey) {
+    const PictureInfo& info = picture.Info();
+    const size_t index = info.id * 2 + (grey ? 1 : 0);
+    if (index >= _regions.size()) _regions.resize(index + 1);
+    if (_regions[index].page < 0) {
+        auto offered = _offered.extract(info.name);
+        Bitmap bitmap = offered ? std::move(offered.mapped()) : Bitmap::LoadPicture(info.name);
+        if (grey) bitmap.MakeGrey();
+        _regions[index] = Pack(bitmap);
+    }
+    return _regions[index];
+}
+
+const Glyph& Atlas::GlyphOf(char32_t code, FontWeight weight, float size, float outline) {
+    const int raster = RasterSizeFor(size * displayScale * 1.1f);
+    const int stroke = outline > 0 ? std::clamp(static_cast<int>(std::lround(outline * raster / size)), 1, 255) : 0;
+    const uint64_t key = uint64_t{code} << 32 | static_cast<uint64_t>(weight) << 16 | raster << 8 | stroke;
+    const auto [entry, isNew] = _glyphs.try_emplace(key);
+    if (isNew) {
+        const Fonts::Shape shape = PerRun<Fonts>().Render({code, weight, raster, stroke});
+        const glm::vec2 extent(shape.bitmap.width, shape.bitmap.height);
+        if (!shape.bitmap.pixels.empty())
+            entry->second = {Pack(shape.bitmap), Affine::Scaling(1.0f / raster) * Rect::Around(shape.center, extent)};
+    }
+    return entry->second;
+}
+
+SDL_Texture* Atlas::Texture(int page) const { return _pages[static_cast<size_t>(page)]->texture.get(); }
+
+AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
+    // The repeated edge keeps filtering from reaching the neighbours.
+    const Bitmap padded = bitmap.Cut(-1, -1, bitmap.width + 2, bitmap.height + 2);
+    if (std::max(padded.width, padded.height) > PageSide) throw std::length_error("the picture is too large");
+    stbrp_rect place{0, padded.width, padded.height, 0, 0, 0};
+    size_t page = 0;
+    for (;; ++page) {
+        if (page == _pages.size()) _pages.push_back(std::make_unique<Page>(_renderer));
+        if (stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
+    }
+    const SDL_Rect target{place.x, place.y, place.w, place.h};
+    if (_renderer) SDL_UpdateTexture(_pages[page]->texture.get(), &target, padded.pixels.data(), padded.width * 4);
+    const glm::vec2 lowerLeft(place.x + 1, place.y + 1 + bitmap.height);
+    const glm::vec2 upperRight(place.x + 1 + bitmap.width, place.y + 1);
+    return {static_cast<int>(page), {lowerLeft / float{PageSide}, upperRight / float{PageSide}}};
+}
+
+} // namespace Vorsa

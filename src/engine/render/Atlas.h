@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Picture.h"
+
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Vorsa {
+
+/// Where something lies in the atlas. `uv.min` is the texture position of its lower left corner.
+struct AtlasRegion {
+    int page = -1;
+    Rect uv;
+};
+
+struct Glyph {
+    AtlasRegion region;
+    /// Around the pen, in font sizes; empty for a space.
+    Rect bounds;
+};
+
+/// Packs pictures and glyphs into a few large textures as they are first drawn, so that a scene takes few draw calls
+/// and holds only what it shows. Reached as `PerRun<Atlas>()`.
+class Atlas {
+public:
+    Atlas();
+    ~Atlas();
+
+    /// Without a renderer everything is packed but nothing is uploaded.
+    void SetRenderer(SDL_Renderer* renderer);
+    /// Bitmaps decoded ahead of time, by picture name; they outlast one `Clear`.
+    void Offer(std::map<std::string, Bitmap> bitmaps);
+    /// Frees the pages. Not during a drawing.
+    void Clear();
+    /// Between drawings: lets go of offered bitmaps that the new scene has not used, and starts afresh if too many
+    /// pages have piled up.
+    void Tidy();
+
+    const AtlasRegion& RegionOf(Picture picture, bool grey);
+    /// `size` and `outline` are in reference pixels.
+    const Glyph& GlyphOf(char32_t code, FontWeight weight, float size, float outline);
+    SDL_Texture* Texture(int page) const;
+
+    /// Pixels of the display per reference pixel, which decides how finely glyphs are drawn.
+    float displayScale = 1;
+
+private:
+    struct Page;
+
+    AtlasRegion Pack(const Bitmap& bitmap);
+
+    SDL_Renderer* _renderer = nullptr;
+    std::vector<std::unique_ptr<Page>> _pages;
+    /// Two to a picture: in colour, in grey.
+    std::vector<AtlasRegion> _regions;
+    std::unordered_map<uint64_t, Glyph> _glyphs;
+    std::map<std::string, Bitmap> _offered;
+    int _drawingsSinceClear = 0;
+};
+
+} // namespace Vorsa

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+
+#include <string>
+#include <string_view>
+
+namespace Vorsa {
+
+class Node;
+struct Value;
+
+/// What the baker recorded about one piece of a sheet. Lengths are picture pixels.
+struct PictureInfo {
+    std::string name;
+    /// Around the pivot, y up.
+    Rect bounds;
+    /// The borders that keep their size when stretched: left and bottom, right and top.
+    glm::vec2 sliceMin{0};
+    glm::vec2 sliceMax{0};
+    /// A small number that no other picture of this run has.
+    size_t id = 0;
+};
+
+/// A cheap handle to a baked picture, valid for the whole run; its pixels are loaded when it is first drawn.
+class Picture {
+public:
+    Picture() = default;
+    /// An unknown name is an error.
+    explicit Picture(std::string_view name);
+    /// An unknown name gives no picture.
+    static Picture Find(std::string_view name);
+    static bool SheetExists(std::string_view sheet);
+
+    explicit operator bool() const { return _info != nullptr; }
+    bool operator==(const Picture&) const = default;
+
+    /// Needs a picture.
+    const PictureInfo& Info() const { return *_info; }
+    /// In pixels, around the pivot; empty without a picture.
+    Rect Bounds() const { return _info ? _info->bounds : Rect{}; }
+
+private:
+    const PictureInfo* _info = nullptr;
+};
+
+void Read(const Value& value, Picture& out, Node* origin);
+
+} // namespace Vorsa

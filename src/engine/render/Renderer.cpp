@@ -1,0 +1,80 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Errors.h"
+#include "engine/scene/PerRun.h"
+
+#include <SDL.h>
+
+namespace Vorsa {
+namespace {
+
+void SetDrawColor(SDL_Renderer* target, Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
+    SDL_SetRenderDrawColor(target, byte(color.r), byte(color.g), byte(color.b), 255);
+}
+
+} // namespace
+
+void Renderer::Attach(SDL_Renderer* target) {
+    _target = target;
+    PerRun<Atlas>().SetRenderer(target);
+    const glm::ivec2 pixels = PerRun<Screen>().pixels;
+    SDL_RenderSetLogicalSize(target, pixels.x, pixels.y);
+}
+
+void Renderer::BuildDrawList() {
+    const Screen& screen = PerRun<Screen>();
+    Atlas& atlas = PerRun<Atlas>();
+    atlas.Tidy();
+    float windowScale = 1;
+    if (_target) SDL_RenderGetScale(_target, &windowScale, nullptr);
+    atlas.displayScale = screen.PixelsPerUnit() * windowScale;
+
+    _list.Reset(screen.Size(), screen.PixelsPerUnit());
+    Painter painter(atlas, _list);
+    for (const VisualList::Item* item : _visuals.Collect(VisualList::Wanted::Graphics)) {
+        Graphic& graphic = *item->visual->AsGraphic();
+        DrawState state = item->state;
+        state.tint = state.tint * graphic.Tint();
+        state.grey |= graphic.grey;
+        painter.Begin(state, graphic.GetNode().Transform(), graphic.additive);
+        Guard(&graphic, [&] { graphic.Draw(painter); });
+    }
+}
+
+void Renderer::Submit() {
+    constexpr Color Letterbox = Color::Hex(0x0d091d);
+    const Camera* camera = Camera::Main();
+    const Color background = camera ? camera->background : Letterbox;
+    SetDrawColor(_target, Letterbox);
+    SDL_RenderClear(_target);
+    SetDrawColor(_target, background);
+    SDL_RenderFillRect(_target, nullptr);
+
+    constexpr int Stride = sizeof(DrawList::Corner);
+    for (const DrawList::Batch& batch : _list.Batches()) {
+        if (batch.indices.empty()) continue;
+        SDL_Texture* texture = PerRun<Atlas>().Texture(batch.page);
+        SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        const DrawList::Corner& first = batch.corners.front();
+        SDL_RenderGeometryRaw(_target, texture, &first.position.x, Stride, reinterpret_cast<const SDL_Color*>(&first.color),
+                              Stride, &first.uv.x, Stride, static_cast<int>(batch.corners.size()), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
+    }
+}
+
+Bitmap Renderer::ReadBack() const {
+    SDL_Rect output{};
+    SDL_GetRendererOutputSize(_target, &output.w, &output.h);
+    Bitmap bitmap(output.w, output.h);
+    if (SDL_RenderReadPixels(_target, &output, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), output.w * 4) != 0)
+        throw std::runtime_error(SDL_GetError());
+    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+} // namespace Vorsa

@@ -1,0 +1,98 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Vorsa {
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+void StartVideo(Window::Place place) {
+    const bool offscreen = place == Window::Place::Offscreen;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Left to itself, SDL would fall back to a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(offscreen ? SDL_GetError() : "no display was found; start the game from a desktop");
+}
+
+glm::ivec2 FittedToDisplay(glm::ivec2 size) {
+    constexpr float Share = 0.92f;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+    const glm::vec2 room = glm::vec2(usable.w, usable.h) * Share / glm::vec2(size);
+    return glm::vec2(size) * std::min({room.x, room.y, 1.0f});
+}
+
+std::optional<WindowEvent> Translate(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return WindowEvent{Kind::Minimised};
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return WindowEvent{Kind::Restored};
+    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{Kind::FocusLost};
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{Kind::FocusGained};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<WindowEvent> Translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return WindowEvent{Kind::Quit};
+    case SDL_WINDOWEVENT: return Translate(event.window);
+    case SDL_MOUSEMOTION: return WindowEvent{Kind::Move, {event.motion.x, event.motion.y}};
+    case SDL_MOUSEWHEEL: return WindowEvent{Kind::Wheel, {0, 0}, event.wheel.preciseY};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        return WindowEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, {event.button.x, event.button.y}};
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat) return std::nullopt;
+        return WindowEvent{Kind::Back};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+Window::Window(glm::ivec2 screenPixels, Place place) : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
+    StartVideo(place);
+    const bool desktop = place == Place::Desktop;
+    const glm::ivec2 size = desktop ? FittedToDisplay(screenPixels) : screenPixels;
+    _window.reset(SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
+    if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, desktop ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!_renderer) throw std::runtime_error(std::string("no window could be opened: ") + SDL_GetError());
+}
+
+Window::~Window() {
+    _renderer.reset();
+    _window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const std::filesystem::path& png) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(png.c_str()), SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(_window.get(), icon.get());
+}
+
+void Window::Present() { SDL_RenderPresent(_renderer.get()); }
+
+void Window::KeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+std::optional<WindowEvent> Window::Poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        if (const auto translated = Translate(event)) return translated;
+    return std::nullopt;
+}
+
+} // namespace Vorsa

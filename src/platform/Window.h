@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace Vorsa {
+
+struct WindowEvent {
+    enum class Kind { Move, Press, Release, Wheel, Back, Minimised, Restored, FocusLost, FocusGained, Quit };
+
+    Kind kind;
+    /// In the logical screen's pixels, from its top left corner.
+    glm::vec2 position{0};
+    float notches = 0;
+};
+
+/// The game's window with its drawing surface. Closing it, SIGINT and SIGTERM all arrive as `Quit`.
+class Window {
+public:
+    enum class Place { Desktop, Offscreen };
+
+    /// On the desktop it opens as large as the logical screen, or as the display allows. Throws
+    /// `std::runtime_error`, with one line for the player, when there is no display.
+    Window(glm::ivec2 screenPixels, Place place);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* Surface() const { return _renderer.get(); }
+    void SetIcon(const std::filesystem::path& png);
+    void Present();
+    static void KeepAwake(bool awake);
+    /// The next event that matters to the game, if one is waiting.
+    static std::optional<WindowEvent> Poll();
+
+private:
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+};
+
+} // namespace Vorsa

@@ -1,0 +1,109 @@
+#include "Raster.h"
+
+#include <librsvg/rsvg.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vorsa {
+namespace {
+
+constexpr RsvgRectangle Viewport{0, 0, 4096, 4096};
+
+void Check(bool succeeded, GError* error) {
+    if (succeeded) return;
+    const std::string message = error ? error->message : "cannot be drawn";
+    g_clear_error(&error);
+    throw std::runtime_error(message);
+}
+
+Raster::Pixel Unpremultiplied(uint32_t argb) {
+    const uint32_t alpha = argb >> 24;
+    if (alpha == 0) return {};
+    const auto channel = [&](int shift) { return static_cast<uint8_t>(((argb >> shift & 0xff) * 255 + alpha / 2) / alpha); };
+    return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
+}
+
+} // namespace
+
+Drawing::Drawing(const std::string& svg) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    Check(handle != nullptr, error);
+    _handle.reset(handle, g_object_unref);
+}
+
+Box Drawing::Extent() const {
+    constexpr double Margin = 4;
+    GError* error = nullptr;
+    RsvgRectangle ink{};
+    const bool measured = rsvg_handle_get_geometry_for_layer(_handle.get(), nullptr, &Viewport, &ink, nullptr, &error);
+    Check(measured, error);
+    // Even numbers, so that the origin falls on a pixel corner at the usual resolutions.
+    const auto even = [](double value) { return 2 * std::ceil(value / 2); };
+    return {even(ink.x - Margin), even(ink.y - Margin), even(ink.width + 2 * Margin), even(ink.height + 2 * Margin)};
+}
+
+Raster Drawing::Render(const Box& box, double resolution) const {
+    const auto pixelsOf = [resolution](double length) { return std::max(1, static_cast<int>(std::lround(length * resolution))); };
+    Raster raster{box, pixelsOf(box.width), pixelsOf(box.height), {}};
+    std::vector<uint32_t> argb(static_cast<size_t>(raster.width) * static_cast<size_t>(raster.height));
+    const std::shared_ptr<cairo_surface_t> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, raster.width, raster.height, raster.width * 4),
+        cairo_surface_destroy);
+    const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
+    cairo_scale(cairo.get(), raster.width / box.width, raster.height / box.height);
+    cairo_translate(cairo.get(), -box.x, -box.y);
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_document(_handle.get(), cairo.get(), &Viewport, &error);
+    Check(drawn, error);
+    cairo_surface_flush(surface.get());
+    raster.pixels.resize(argb.size());
+    std::ranges::transform(argb, raster.pixels.begin(), Unpremultiplied);
+    return raster;
+}
+
+void Raster::Trim() {
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y)[3] == 0) continue;
+            left = std::min(left, std::max(x - 1, 0));
+            top = std::min(top, std::max(y - 1, 0));
+            right = std::max(right, std::min(x + 1, width - 1));
+            bottom = std::max(bottom, std::min(y + 1, height - 1));
+        }
+    }
+    if (right < 0) return;
+    const double unit = box.width / width;
+    Raster cut{{}, right - left + 1, bottom - top + 1, {}};
+    cut.box = {box.x + left * unit, box.y + top * unit, cut.width * unit, cut.height * unit};
+    for (int y = top; y <= bottom; ++y) cut.pixels.insert(cut.pixels.end(), &At(left, y), &At(right, y) + 1);
+    *this = std::move(cut);
+}
+
+void Raster::Bleed() {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y)[3] != 0) continue;
+            Pixel strongest{};
+            for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height - 1); ++nearY)
+                for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width - 1); ++nearX)
+                    if (At(nearX, nearY)[3] > strongest[3]) strongest = At(nearX, nearY);
+            At(x, y) = {strongest[0], strongest[1], strongest[2], 0};
+        }
+    }
+}
+
+void Raster::Save(const std::filesystem::path& file) const {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) throw std::runtime_error(image.message);
+}
+
+} // namespace Vorsa

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using RsvgHandle = struct _RsvgHandle;
+
+namespace Vorsa {
+
+/// A rectangle in SVG coordinates, y down.
+struct Box {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+/// Rendered pixels with straight alpha, and the part of the drawing that they show.
+struct Raster {
+    using Pixel = std::array<uint8_t, 4>;
+
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
+    /// Cuts away what is clear, but for one pixel all round.
+    void Trim();
+    /// Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe.
+    void Bleed();
+    void Save(const std::filesystem::path& file) const;
+
+    Box box;
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+/// A parsed SVG document.
+class Drawing {
+public:
+    explicit Drawing(const std::string& svg);
+
+    /// A box of whole units around all that is drawn; it may be somewhat too large.
+    Box Extent() const;
+    Raster Render(const Box& box, double resolution) const;
+
+private:
+    std::shared_ptr<RsvgHandle> _handle;
+};
+
+} // namespace Vorsa

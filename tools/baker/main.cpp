@@ -1,0 +1,84 @@
+// vorsa-bake GRAPHICS BAKED SHEET: cuts one SVG sheet into a PNG per piece, and writes their index.
+
+#include "Raster.h"
+#include "Sheet.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace Vorsa {
+namespace {
+
+constexpr int MaxSide = 2040;
+constexpr double LargeArea = 300 * 300;
+
+std::optional<std::array<double, 4>> FourNumbers(pugi::xml_attribute attribute) {
+    if (!attribute) return std::nullopt;
+    std::array<double, 4> numbers{};
+    std::istringstream text(attribute.value());
+    for (double& number : numbers)
+        if (!(text >> number)) throw std::runtime_error(fmt::format("{} needs four numbers", attribute.name()));
+    return numbers;
+}
+
+/// Gives the piece's line of the index: bounds and borders, with y up.
+std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::filesystem::path& file) {
+    const Drawing drawing(sheet.Isolate(piece));
+    const auto cut = FourNumbers(piece.attribute("data-box"));
+    const Box box = cut ? Box{(*cut)[0], (*cut)[1], (*cut)[2], (*cut)[3]} : drawing.Extent();
+    const double usual = sheet.Root().attribute("data-resolution").as_double(box.width * box.height > LargeArea ? 1 : 1.5);
+
+    Raster raster = drawing.Render(box, piece.attribute("data-resolution").as_double(usual));
+    if (!cut) raster.Trim();
+    if (std::max(raster.width, raster.height) > MaxSide)
+        throw std::runtime_error(fmt::format("{} x {} pixels is too large", raster.width, raster.height));
+    raster.Bleed();
+    raster.Save(file);
+
+    const auto [left, top, right, bottom] = FourNumbers(piece.attribute("data-slice")).value_or(std::array<double, 4>{});
+    const auto [x, y, width, height] = raster.box;
+    return fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g}", x, -y - height, x + width, -y, left, bottom, right, top);
+}
+
+void Bake(const std::filesystem::path& graphics, const std::filesystem::path& baked, const std::string& name) {
+    const Sheet sheet(graphics, name);
+    std::filesystem::create_directories(baked / name);
+    std::string index;
+    for (const pugi::xml_node piece : sheet.Pieces()) {
+        const std::string id = piece.attribute("id").value();
+        try {
+            index += fmt::format("{} {}\n", id, BakePiece(sheet, piece, baked / name / (id + ".png")));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}.svg: piece '{}': {}", (graphics / name).string(), id, error.what()));
+        }
+    }
+    const std::filesystem::path indexFile = baked / (name + ".index");
+    std::ofstream dependencies(baked / (name + ".d"));
+    const auto escaped = [](const std::string& path) {
+        std::string text;
+        for (const char letter : path) text += letter == ' ' ? "\\ " : std::string(1, letter);
+        return text;
+    };
+    dependencies << escaped(indexFile) << ':';
+    for (const auto& file : sheet.Files()) dependencies << ' ' << escaped(file);
+    dependencies << '\n';
+    if (!(std::ofstream(indexFile) << index << std::flush)) throw std::runtime_error("cannot write " + indexFile.string());
+}
+
+} // namespace
+} // namespace Vorsa
+
+int main(int argc, char** argv) {
+    try {
+        if (argc != 4) throw std::runtime_error("usage: vorsa-bake GRAPHICS BAKED SHEET");
+        Vorsa::Bake(argv[1], argv[2], argv[3]);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << '\n';
+        return 1;
+    }
+}
