@@ -3,6 +3,7 @@
 #include "engine/content/Project.h"
 #include "engine/figure/Animator.h"
 #include "engine/figure/Figure.h"
+#include "engine/figure/FigureData.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Trail.h"
 #include "engine/content/TypeRegistry.h"
@@ -20,6 +21,7 @@ namespace Vorsa {
 void RegisterEngineTypes() {
     TypeRegistry& types = PerRun<TypeRegistry>();
     types.AddConfig<Project>("Config/Project");
+    types.AddFileCheck("Figures/", [](std::string_view name) { FigureData::Load(name); });
 
     types.Add<Camera, Image, Label, Cull, Particles, Trail, Figure, Animator, AudioSource>();
 

@@ -1,5 +1,6 @@
 #include "Raster.h"
 
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <png.h>
 
@@ -25,20 +26,20 @@ Raster::Pixel Unpremultiplied(uint32_t argb) {
     return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
 
-} // namespace
-
-Drawing::Drawing(const std::string& svg) {
+std::shared_ptr<RsvgHandle> Parse(const std::string& svg) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     Check(handle != nullptr, error);
-    _handle.reset(handle, g_object_unref);
+    return {handle, g_object_unref};
 }
+
+} // namespace
 
 Box Drawing::Extent() const {
     constexpr double Margin = 4;
     GError* error = nullptr;
     RsvgRectangle ink{};
-    const bool measured = rsvg_handle_get_geometry_for_layer(_handle.get(), nullptr, &Viewport, &ink, nullptr, &error);
+    const bool measured = rsvg_handle_get_geometry_for_layer(Parse(_svg).get(), nullptr, &Viewport, &ink, nullptr, &error);
     Check(measured, error);
     // Even numbers, so that the origin falls on a pixel corner at the usual resolutions.
     const auto even = [](double value) { return 2 * std::ceil(value / 2); };
@@ -53,10 +54,12 @@ Raster Drawing::Render(const Box& box, double resolution) const {
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, raster.width, raster.height, raster.width * 4),
         cairo_surface_destroy);
     const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
-    cairo_scale(cairo.get(), raster.width / box.width, raster.height / box.height);
-    cairo_translate(cairo.get(), -box.x, -box.y);
+    // The box goes into the document: librsvg cuts translucent shapes at the viewport, whatever Cairo's transform is.
+    std::string framed = _svg;
+    framed.insert(framed.find("<svg") + 4, fmt::format(R"( viewBox="{} {} {} {}" preserveAspectRatio="none")", box.x, box.y, box.width, box.height));
+    const RsvgRectangle pixels{0, 0, static_cast<double>(raster.width), static_cast<double>(raster.height)};
     GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(_handle.get(), cairo.get(), &Viewport, &error);
+    const bool drawn = rsvg_handle_render_document(Parse(framed).get(), cairo.get(), &pixels, &error);
     Check(drawn, error);
     cairo_surface_flush(surface.get());
     raster.pixels.resize(argb.size());

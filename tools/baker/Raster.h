@@ -3,11 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
-
-using RsvgHandle = struct _RsvgHandle;
 
 namespace Vorsa {
 
@@ -36,17 +33,17 @@ struct Raster {
     std::vector<Pixel> pixels;
 };
 
-/// A parsed SVG document.
+/// An SVG document that has no size of its own.
 class Drawing {
 public:
-    explicit Drawing(const std::string& svg);
+    explicit Drawing(std::string svg) : _svg(std::move(svg)) {}
 
     /// A box of whole units around all that is drawn; it may be somewhat too large.
     Box Extent() const;
     Raster Render(const Box& box, double resolution) const;
 
 private:
-    std::shared_ptr<RsvgHandle> _handle;
+    std::string _svg;
 };
 
 } // namespace Vorsa

@@ -62,12 +62,12 @@ void Expect(const Driver& driver, const std::string& target, bool visible) {
     if (driver.Sees(target) != visible) throw std::runtime_error(target + (visible ? " is not on screen" : " is on screen"));
 }
 
-void Until(Driver& driver, Arguments& arguments) {
+void RunUntil(Driver& driver, Arguments& arguments) {
     const std::string target = arguments.Target();
     arguments.IsEmpty() ? driver.Until(target) : driver.Until(target, arguments.Number());
 }
 
-void Drag(Driver& driver, Arguments& arguments) {
+void RunDrag(Driver& driver, Arguments& arguments) {
     const std::string target = arguments.Target();
     const glm::vec2 distance{arguments.Number(), arguments.Number()};
     driver.Drag(target, distance, arguments.Number());
@@ -78,11 +78,11 @@ void Drag(Driver& driver, Arguments& arguments) {
 void Driver::RunLine(Words words) {
     static const std::map<std::string_view, void (*)(Driver&, Arguments&)> Commands{
         {"wait", [](Driver& d, Arguments& a) { d.Wait(a.Number()); }},
-        {"until", Vorsa::Until},
+        {"until", RunUntil},
         {"expect", [](Driver& d, Arguments& a) { Expect(d, a.Target(), true); }},
         {"expect-no", [](Driver& d, Arguments& a) { Expect(d, a.Target(), false); }},
         {"tap", [](Driver& d, Arguments& a) { d.Tap(a.Target()); }},
-        {"drag", Vorsa::Drag},
+        {"drag", RunDrag},
         {"back", [](Driver& d, Arguments&) { d.Back(); }},
         {"away", [](Driver& d, Arguments& a) { d.Away(a.Number()); }},
         {"clock", [](Driver& d, Arguments& a) { d.GetClock().Advance(a.Number()); }},

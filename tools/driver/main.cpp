@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         if (exitCode) return *exitCode;
 
         // Standard output belongs to the script's own lines.
-        spdlog::set_default_logger(spdlog::stderr_color_mt(""));
+        spdlog::set_default_logger(spdlog::stderr_color_mt("drive"));
         spdlog::set_level(spdlog::level::warn);
         spdlog::cfg::load_env_levels();
 

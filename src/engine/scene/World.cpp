@@ -130,7 +130,8 @@ void World::DestroyDoomed() {
             for (Component* component : node->GetAllInChildren<Component>(Inactive::Include))
                 if (std::exchange(component->_created, false)) Guard(component, [&] { component->OnDestroyed(); });
         }
-        for (const Ref<Node>& node : batch) {
+        for (const Ref<Node>& doomed : batch) {
+            Node* node = doomed.Get();
             if (!node) continue;
             Forget(*node);
             node->Detach();

@@ -47,7 +47,7 @@ bool PathState::Visit(int index, bool report) {
     if (!report || !onWaypoint) return true;
     _node.SetPosition(_points[static_cast<size_t>(index)]);
     const double goal = std::exchange(position, static_cast<double>(Cycle()) * duration + TimeOf(_progress));
-    if (!Report([this, index] { std::function(onWaypoint)(index); })) return false;
+    if (!Report([callback = onWaypoint, index] { callback(index); })) return false;
     position = goal;
     return true;
 }

@@ -14,9 +14,9 @@ namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
 
 /// Takes a start value when it begins and shows it together with the progress.
-template <class Get, class Show> class ValueState final : public TweenState {
+template <class Get, class Display> class ValueState final : public TweenState {
 public:
-    ValueState(const Object& target, float seconds, Get get, Show show)
+    ValueState(const Object& target, float seconds, Get get, Display show)
         : TweenState(target, seconds), _get(std::move(get)), _show(std::move(show)) {}
 
 private:
@@ -24,12 +24,12 @@ private:
     void Apply(float progress, bool) override { _show(_from, progress); }
 
     Get _get;
-    Show _show;
+    Display _show;
     std::invoke_result_t<Get> _from{};
 };
 
-template <class Get, class Show> Tween Make(const Object& target, float seconds, Get get, Show show) {
-    return PerRun<TweenRunner>().Add(std::make_shared<ValueState<Get, Show>>(target, seconds, std::move(get), std::move(show)));
+template <class Get, class Display> Tween Make(const Object& target, float seconds, Get get, Display show) {
+    return PerRun<TweenRunner>().Add(std::make_shared<ValueState<Get, Display>>(target, seconds, std::move(get), std::move(show)));
 }
 
 /// Exact at both ends.

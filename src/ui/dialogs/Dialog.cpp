@@ -1,0 +1,61 @@
+#include "ui/dialogs/Dialog.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace Vorsa {
+
+void Dialog::OnStart() {
+    for (Button* button : {_closeButton.Get(), _hideDialogButtonArea.Get(), Get<Button>()})
+        if (button) button->Clicked.Add(this, &Dialog::Hide);
+}
+
+void Dialog::Show(Node& parentTransform) {
+    if (_visible) return;
+    GetNode().SetParent(&parentTransform);
+    GetNode().SetActive(true);
+    _visible = true;
+    NotifyListeners();
+}
+
+void Dialog::Hide() {
+    if (!_visible || !IsCanHide) return;
+    _visible = false;
+    GetNode().SetActive(false);
+    // Asked for first, so that a handler that fails leaves nothing behind; it takes effect at the frame's end.
+    GetNode().Destroy();
+    NotifyListeners();
+}
+
+void Dialog::NotifyListeners() { (_visible ? OnDialogShown : OnDialogHidden)(*this); }
+
+Dialog& Dialog::AddShownHandler(const Object* owner, DialogHandler handler) {
+    OnDialogShown.Add(owner, std::move(handler));
+    return *this;
+}
+
+Dialog& Dialog::RemoveShownHandler(const Object* owner) {
+    OnDialogShown.Remove(owner);
+    return *this;
+}
+
+Dialog& Dialog::AddHiddenHandler(const Object* owner, DialogHandler handler) {
+    OnDialogHidden.Add(owner, std::move(handler));
+    return *this;
+}
+
+Dialog& Dialog::RemoveHiddenHandler(const Object* owner) {
+    OnDialogHidden.Remove(owner);
+    return *this;
+}
+
+void Dialog::SetOnTopCanvas() {
+    const Node* parent = GetNode().Parent();
+    if (const Canvas* canvas = parent ? parent->GetInParents<Canvas>() : nullptr) GetNode().SetParent(&canvas->GetNode());
+}
+
+Dialog& Dialog::DisableHideArea() {
+    if (_hideDialogButtonArea) _hideDialogButtonArea->interactable = false;
+    return *this;
+}
+
+} // namespace Vorsa
