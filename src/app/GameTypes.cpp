@@ -5,7 +5,10 @@
 namespace Vorsa {
 
 void RegisterGameTypes() {
-    for (const auto add : {AddCoreTypes, AddInterfaceTypes, AddEconomyTypes, AddLocationTypes, AddLocationInterfaceTypes, AddPremiumTypes, AddSkyTypes, AddMapTypes, AddProgressionTypes, AddStoryTypes, AddHuntTypes, AddRunnerTypes, AddFlyingTypes, AddEscapeTypes, AddTestingTypes})
+    for (const auto add :
+         {AddCoreTypes, AddInterfaceTypes, AddEconomyTypes, AddLocationTypes, AddLocationInterfaceTypes,
+          AddPremiumTypes, AddSkyTypes, AddMapTypes, AddProgressionTypes, AddStoryTypes, AddHuntTypes, AddRunnerTypes,
+          AddFlyingTypes, AddEscapeTypes, AddTestingTypes})
         add(PerRun<TypeRegistry>());
 }
 

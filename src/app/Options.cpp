@@ -16,20 +16,25 @@ glm::vec2 ParseScreenSize(const std::string& text) {
     int height = 0;
     char cross = 0;
     stream >> width >> cross >> height;
-    if (stream.fail() || !stream.eof() || cross != 'x' || std::min(width, height) < MinSide || std::max(width, height) > MaxSide)
+    if (stream.fail() || !stream.eof() || cross != 'x' || std::min(width, height) < MinSide ||
+        std::max(width, height) > MaxSide)
         throw CLI::ValidationError("--screen", "expected a size such as 720x1280");
     return {width, height};
 }
 
 } // namespace
 
-std::optional<int> ParseOptions(int argc, char** argv, Options& options, const std::function<void(CLI::App&)>& addMore) {
+std::optional<int> ParseOptions(int argc, char** argv, Options& options,
+                                const std::function<void(CLI::App&)>& addMore) {
     CLI::App app("Vorsa: an idle tycoon game about a cartoon crime syndicate");
-    app.add_option("--data-dir", options.platform.dataDir, "Where the save lies (default: the XDG data folder)")->type_name("DIR");
-    app.add_option("--cloud-dir", options.platform.cloudDir, "Where the cloud copy lies (default: in the data folder)")->type_name("DIR");
+    app.add_option("--data-dir", options.platform.dataDir, "Where the save lies (default: the XDG data folder)")
+        ->type_name("DIR");
+    app.add_option("--cloud-dir", options.platform.cloudDir, "Where the cloud copy lies (default: in the data folder)")
+        ->type_name("DIR");
     app.add_option_function<std::string>(
            "--screen", [&](const std::string& text) { options.engine.screenPixels = ParseScreenSize(text); },
-           "The logical screen (default: 720x1280)")->type_name("WxH");
+           "The logical screen (default: 720x1280)")
+        ->type_name("WxH");
     app.add_flag("--testing-panel", options.testingPanel, "Adds the developers' panel to every scene");
     if (addMore) addMore(app);
     try {

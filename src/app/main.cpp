@@ -65,7 +65,8 @@ void Play(Options options) {
         if (!engine.IsPaused()) window->Present();
         Window::KeepAwake(screen.keepAwake && !engine.IsPaused());
         // A little short of the period, so that a display of the same rate sets the pace instead.
-        const Seconds period = engine.IsPaused() ? MinimisedPeriod : Seconds(0.97f / static_cast<float>(screen.targetFrameRate));
+        const Seconds period =
+            engine.IsPaused() ? MinimisedPeriod : Seconds(0.97f / static_cast<float>(screen.targetFrameRate));
         std::this_thread::sleep_for(period - (Stopwatch::now() - now));
     }
 }

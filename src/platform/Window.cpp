@@ -54,7 +54,8 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return WindowEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, {event.button.x, event.button.y}};
+        return WindowEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                           {event.button.x, event.button.y}};
     case SDL_KEYDOWN:
         if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat) return std::nullopt;
         return WindowEvent{Kind::Back};
@@ -64,7 +65,8 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
 
 } // namespace
 
-Window::Window(glm::ivec2 screenPixels, Place place) : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
+Window::Window(glm::ivec2 screenPixels, Place place)
+    : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
     StartVideo(place);
     const bool desktop = place == Place::Desktop;
     const glm::ivec2 size = desktop ? FittedToDisplay(screenPixels) : screenPixels;

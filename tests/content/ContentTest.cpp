@@ -42,7 +42,8 @@ TEST_F(Content, EveryFileLoads) {
     std::vector<std::string> unchecked;
 
     for (const std::string& name : ContentLibrary::List("")) {
-        const auto check = std::ranges::find_if(checks, [&](const auto& entry) { return name.starts_with(entry.first); });
+        const auto check =
+            std::ranges::find_if(checks, [&](const auto& entry) { return name.starts_with(entry.first); });
         if (check != checks.end())
             Checked(name, [&] { check->second(name); });
         else if (name.starts_with("Scenes/") || name.starts_with("Templates/") || name.starts_with("Dialogs/"))
@@ -55,7 +56,8 @@ TEST_F(Content, EveryFileLoads) {
         if (name.starts_with("Config/")) Checked(name, [&] { BuildTemplatesInFields(library.File(name)); });
     }
     for (const std::string& name : unchecked)
-        EXPECT_TRUE(library.WasUsed(library.File(name))) << name << " is named by no field and no AddConfig, so nothing checks it";
+        EXPECT_TRUE(library.WasUsed(library.File(name)))
+            << name << " is named by no field and no AddConfig, so nothing checks it";
 }
 
 } // namespace

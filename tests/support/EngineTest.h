@@ -20,7 +20,8 @@ protected:
 
     /// Builds a node from content written in the test.
     Node& Make(const std::string& yaml, Node* parent = nullptr) {
-        return Template(PerRun<ContentLibrary>().Define("inline" + std::to_string(++_defined), yaml)).Instantiate(parent);
+        return Template(PerRun<ContentLibrary>().Define("inline" + std::to_string(++_defined), yaml))
+            .Instantiate(parent);
     }
 
     void Frame(float seconds = FrameSeconds) { engine.RunFrame(seconds); }

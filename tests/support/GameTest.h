@@ -10,7 +10,8 @@ namespace Vorsa {
 /// The whole game on a new save, just launched and still at its logo; `game` plays it as a player would.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(Options options = {}) : game(InFolder(std::move(options)), ParseIsoTime(Driver::DefaultStart).value()) {}
+    explicit GameTest(Options options = {})
+        : game(InFolder(std::move(options)), ParseIsoTime(Driver::DefaultStart).value()) {}
     void TearDown() override { game.Quit(); }
 
     TempFolder dataFolder;

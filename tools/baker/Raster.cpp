@@ -22,7 +22,9 @@ void Check(bool succeeded, GError* error) {
 Raster::Pixel Unpremultiplied(uint32_t argb) {
     const uint32_t alpha = argb >> 24;
     if (alpha == 0) return {};
-    const auto channel = [&](int shift) { return static_cast<uint8_t>(((argb >> shift & 0xff) * 255 + alpha / 2) / alpha); };
+    const auto channel = [&](int shift) {
+        return static_cast<uint8_t>(((argb >> shift & 0xff) * 255 + alpha / 2) / alpha);
+    };
     return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
 
@@ -39,7 +41,8 @@ Box Drawing::Extent() const {
     constexpr double Margin = 4;
     GError* error = nullptr;
     RsvgRectangle ink{};
-    const bool measured = rsvg_handle_get_geometry_for_layer(Parse(_svg).get(), nullptr, &Viewport, &ink, nullptr, &error);
+    const bool measured =
+        rsvg_handle_get_geometry_for_layer(Parse(_svg).get(), nullptr, &Viewport, &ink, nullptr, &error);
     Check(measured, error);
     // Even numbers, so that the origin falls on a pixel corner at the usual resolutions.
     const auto even = [](double value) { return 2 * std::ceil(value / 2); };
@@ -47,16 +50,20 @@ Box Drawing::Extent() const {
 }
 
 Raster Drawing::Render(const Box& box, double resolution) const {
-    const auto pixelsOf = [resolution](double length) { return std::max(1, static_cast<int>(std::lround(length * resolution))); };
+    const auto pixelsOf = [resolution](double length) {
+        return std::max(1, static_cast<int>(std::lround(length * resolution)));
+    };
     Raster raster{box, pixelsOf(box.width), pixelsOf(box.height), {}};
     std::vector<uint32_t> argb(static_cast<size_t>(raster.width) * static_cast<size_t>(raster.height));
     const std::shared_ptr<cairo_surface_t> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, raster.width, raster.height, raster.width * 4),
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
+                                            raster.width, raster.height, raster.width * 4),
         cairo_surface_destroy);
     const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
     // The box goes into the document: librsvg cuts translucent shapes at the viewport, whatever Cairo's transform is.
     std::string framed = _svg;
-    framed.insert(framed.find("<svg") + 4, fmt::format(R"( viewBox="{} {} {} {}" preserveAspectRatio="none")", box.x, box.y, box.width, box.height));
+    framed.insert(framed.find("<svg") + 4, fmt::format(R"( viewBox="{} {} {} {}" preserveAspectRatio="none")", box.x,
+                                                       box.y, box.width, box.height));
     const RsvgRectangle pixels{0, 0, static_cast<double>(raster.width), static_cast<double>(raster.height)};
     GError* error = nullptr;
     const bool drawn = rsvg_handle_render_document(Parse(framed).get(), cairo.get(), &pixels, &error);
@@ -106,7 +113,8 @@ void Raster::Save(const std::filesystem::path& file) const {
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) throw std::runtime_error(image.message);
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error(image.message);
 }
 
 } // namespace Vorsa

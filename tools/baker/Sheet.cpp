@@ -29,7 +29,8 @@ std::string Recolor(std::string svg, const std::string& pairs) {
     for (std::string pair; list >> pair;) colors[pair.substr(0, pair.find(':'))] = pair.substr(pair.find(':') + 1);
     for (size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {
         const size_t length = svg.find_first_of("\"');, \n", at) - at;
-        if (const auto found = colors.find(svg.substr(at, length)); found != colors.end()) svg.replace(at, length, found->second);
+        if (const auto found = colors.find(svg.substr(at, length)); found != colors.end())
+            svg.replace(at, length, found->second);
     }
     return svg;
 }
@@ -54,12 +55,14 @@ void Sheet::Load(const std::string& name, pugi::xml_document& document) {
     if (const pugi::xml_parse_result result = document.load_file(file.c_str()); !result) {
         std::string start(static_cast<size_t>(result.offset), ' ');
         std::ifstream(file).read(start.data(), result.offset);
-        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), std::ranges::count(start, '\n') + 1, result.description()));
+        throw std::runtime_error(
+            fmt::format("{}:{}: {}", file.string(), std::ranges::count(start, '\n') + 1, result.description()));
     }
     const pugi::xml_node root = document.document_element();
     for (const pugi::xml_node element : root.children())
         if (IsPiece(element)) DropPlacement(element);
-    for (const pugi::xpath_node& found : root.select_nodes("//*[@id]")) _ids.emplace(found.node().attribute("id").value(), found.node());
+    for (const pugi::xpath_node& found : root.select_nodes("//*[@id]"))
+        _ids.emplace(found.node().attribute("id").value(), found.node());
     for (const pugi::xpath_node& found : root.select_nodes("//style")) _styles.insert(_styles.begin(), found.node());
     std::istringstream includes(root.attribute("data-include").value());
     for (std::string include; includes >> include;) Load(include, _included.emplace_back());

@@ -30,7 +30,8 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     const Drawing drawing(sheet.Isolate(piece));
     const auto cut = FourNumbers(piece.attribute("data-box"));
     const Box box = cut ? Box{(*cut)[0], (*cut)[1], (*cut)[2], (*cut)[3]} : drawing.Extent();
-    const double usual = sheet.Root().attribute("data-resolution").as_double(box.width * box.height > LargeArea ? 1 : 1.5);
+    const double usual =
+        sheet.Root().attribute("data-resolution").as_double(box.width * box.height > LargeArea ? 1 : 1.5);
 
     Raster raster = drawing.Render(box, piece.attribute("data-resolution").as_double(usual));
     if (!cut) raster.Trim();
@@ -39,9 +40,11 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     raster.Bleed();
     raster.Save(file);
 
-    const auto [left, top, right, bottom] = FourNumbers(piece.attribute("data-slice")).value_or(std::array<double, 4>{});
+    const auto [left, top, right, bottom] =
+        FourNumbers(piece.attribute("data-slice")).value_or(std::array<double, 4>{});
     const auto [x, y, width, height] = raster.box;
-    return fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g}", x, -y - height, x + width, -y, left, bottom, right, top);
+    return fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g}", x, -y - height, x + width, -y, left, bottom, right,
+                       top);
 }
 
 void Bake(const std::filesystem::path& graphics, const std::filesystem::path& baked, const std::string& name) {
@@ -53,7 +56,8 @@ void Bake(const std::filesystem::path& graphics, const std::filesystem::path& ba
         try {
             index += fmt::format("{} {}\n", id, BakePiece(sheet, piece, baked / name / (id + ".png")));
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{}.svg: piece '{}': {}", (graphics / name).string(), id, error.what()));
+            throw std::runtime_error(
+                fmt::format("{}.svg: piece '{}': {}", (graphics / name).string(), id, error.what()));
         }
     }
     const std::filesystem::path indexFile = baked / (name + ".index");
@@ -66,7 +70,8 @@ void Bake(const std::filesystem::path& graphics, const std::filesystem::path& ba
     dependencies << escaped(indexFile) << ':';
     for (const auto& file : sheet.Files()) dependencies << ' ' << escaped(file);
     dependencies << '\n';
-    if (!(std::ofstream(indexFile) << index << std::flush)) throw std::runtime_error("cannot write " + indexFile.string());
+    if (!(std::ofstream(indexFile) << index << std::flush))
+        throw std::runtime_error("cannot write " + indexFile.string());
 }
 
 } // namespace

@@ -34,14 +34,16 @@ int64_t FramesIn(double seconds) { return std::llround(seconds / Driver::FrameSe
 
 } // namespace
 
-Driver::Driver(Options options, int64_t utcTicks) : _options(std::move(options)), _clock(utcTicks), _monkeyDice(_options.engine.seed) {
+Driver::Driver(Options options, int64_t utcTicks)
+    : _options(std::move(options)), _clock(utcTicks), _monkeyDice(_options.engine.seed) {
     _options.platform.headless = true;
     _game.emplace(_options, _clock);
     CheckForErrors();
 }
 
 void Driver::CheckForErrors() const {
-    if (ErrorLog& log = PerRun<ErrorLog>(); std::exchange(log.count, 0) > 0) throw std::runtime_error("the game raised an error: " + log.last);
+    if (ErrorLog& log = PerRun<ErrorLog>(); std::exchange(log.count, 0) > 0)
+        throw std::runtime_error("the game raised an error: " + log.last);
 }
 
 void Driver::RunFrame(bool draw) {
@@ -64,7 +66,8 @@ void Driver::Until(const std::string& target, double seconds) {
 
 void Driver::UntilScene(const std::string& name, double seconds) {
     for (int64_t frames = FramesIn(seconds); PerRun<Scenes>().Current() != name; --frames) {
-        if (frames <= 0) throw std::runtime_error(fmt::format("the scene is still {}, not {}", PerRun<Scenes>().Current(), name));
+        if (frames <= 0)
+            throw std::runtime_error(fmt::format("the scene is still {}, not {}", PerRun<Scenes>().Current(), name));
         RunFrame();
     }
     RunFrame();
@@ -109,7 +112,8 @@ void Driver::DragFrom(glm::vec2 point, glm::vec2 distance, double seconds) {
     RunFrame();
     const int64_t frames = std::max<int64_t>(FramesIn(seconds), 1);
     for (int64_t frame = 1; frame <= frames; ++frame) {
-        PerRun<Input>().Queue(Input::Action::Move, point + distance * static_cast<float>(frame) / static_cast<float>(frames));
+        PerRun<Input>().Queue(Input::Action::Move,
+                              point + distance * static_cast<float>(frame) / static_cast<float>(frames));
         RunFrame();
     }
     PerRun<Input>().Queue(Input::Action::Release, point + distance);
@@ -155,7 +159,8 @@ void Driver::PrintInterface(std::ostream& out) const {
         const glm::vec2 corner = screen.ToPixels({area.min.x, area.max.y});
         const glm::vec2 size = area.Size() * screen.PixelsPerUnit();
         std::ranges::replace(text, '\n', ' ');
-        fmt::print(out, "{}\t{:.0f} {:.0f} {:.0f} {:.0f}\t{}\t{}\n", Kinds[static_cast<size_t>(kind)], corner.x, corner.y, size.x, size.y, node->Path(), text);
+        fmt::print(out, "{}\t{:.0f} {:.0f} {:.0f} {:.0f}\t{}\t{}\n", Kinds[static_cast<size_t>(kind)], corner.x,
+                   corner.y, size.x, size.y, node->Path(), text);
     }
 }
 
@@ -167,9 +172,9 @@ void Driver::PrintStats(std::ostream& out) {
     RunFrame();
     renderer.BuildDrawList();
     const std::chrono::duration<double, std::milli> frame = std::chrono::steady_clock::now() - start;
-    fmt::print(out, "scene {}\nnodes {}\ntweens {}\nroutines {}\nlisteners {}\ndraw_calls {}\nframe_ms {:.3f}\n", PerRun<Scenes>().Current(),
-               PerRun<World>().NodeCount(), PerRun<TweenRunner>().Count(), PerRun<Scheduler>().Count(), Listener::Count(),
-               renderer.DrawCalls(), frame.count());
+    fmt::print(out, "scene {}\nnodes {}\ntweens {}\nroutines {}\nlisteners {}\ndraw_calls {}\nframe_ms {:.3f}\n",
+               PerRun<Scenes>().Current(), PerRun<World>().NodeCount(), PerRun<TweenRunner>().Count(),
+               PerRun<Scheduler>().Count(), Listener::Count(), renderer.DrawCalls(), frame.count());
 }
 
 void Driver::Quit() {

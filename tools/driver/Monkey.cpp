@@ -5,7 +5,9 @@
 
 namespace Vorsa {
 
-double Driver::Chance(double min, double max) { return min + static_cast<double>(_monkeyDice() >> 11) * 0x1p-53 * (max - min); }
+double Driver::Chance(double min, double max) {
+    return min + static_cast<double>(_monkeyDice() >> 11) * 0x1p-53 * (max - min);
+}
 
 void Driver::Monkey(int actions) {
     for (int action = 1; action <= actions; ++action) {

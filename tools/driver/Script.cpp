@@ -59,7 +59,8 @@ private:
 };
 
 void Expect(const Driver& driver, const std::string& target, bool visible) {
-    if (driver.Sees(target) != visible) throw std::runtime_error(target + (visible ? " is not on screen" : " is on screen"));
+    if (driver.Sees(target) != visible)
+        throw std::runtime_error(target + (visible ? " is not on screen" : " is on screen"));
 }
 
 void RunUntil(Driver& driver, Arguments& arguments) {

@@ -31,8 +31,7 @@ void AddListeners(std::vector<Thing>& things) {
     for (const VisualList::Item* item : visuals.Collect(VisualList::Wanted::HitAreas)) {
         Node& node = item->visual->GetNode();
         const Rect area = item->OnScreen(item->visual->HitArea().value_or(Rect()));
-        if (area.IsEmpty() || (!things.empty() && things.back().node == &node && things.back().Listens()))
-            continue;
+        if (area.IsEmpty() || (!things.empty() && things.back().node == &node && things.back().Listens())) continue;
         if (node.Get<Button>())
             things.push_back({Thing::Kind::Button, &node, area, {}});
         else if (Input::DragReceiver(&node) == &node)
@@ -47,7 +46,8 @@ bool PathEndsWith(const Node& node, const std::string& end) { return ("/" + node
 /// How many levels above the thing the named node lies.
 std::optional<int> DistanceTo(const Thing& thing, const std::string& target) {
     if (target.size() >= 2 && target.starts_with('"'))
-        return thing.kind == Thing::Kind::Label && thing.text == target.substr(1, target.size() - 2) ? std::optional(0) : std::nullopt;
+        return thing.kind == Thing::Kind::Label && thing.text == target.substr(1, target.size() - 2) ? std::optional(0)
+                                                                                                     : std::nullopt;
     int distance = 0;
     for (const Node* node = thing.node; node; node = node->Parent(), ++distance)
         if (target.ends_with(node->Name()) && PathEndsWith(*node, target)) return distance;
@@ -68,7 +68,8 @@ std::vector<Thing> Matching(const std::string& target) {
     const std::vector<Thing> things = Everything();
     for (const Thing& thing : things | std::views::reverse) {
         // What listens comes before what is only drawn, and the named node before what lies below it.
-        if (const auto distance = DistanceTo(thing, target)) ranked.emplace_back(*distance + (thing.Listens() ? 0 : 1000), thing);
+        if (const auto distance = DistanceTo(thing, target))
+            ranked.emplace_back(*distance + (thing.Listens() ? 0 : 1000), thing);
     }
     std::ranges::stable_sort(ranked, {}, &std::pair<int, Thing>::first);
     std::vector<Thing> matching;
@@ -83,8 +84,9 @@ std::optional<glm::vec2> Reach(const Thing& thing) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
             const glm::vec2 point = thing.area.At({x, y});
             Node* hit = Input::HitTest(point);
-            const bool reached = thing.kind == Thing::Kind::Drag || !pressed ? dragged && Input::DragReceiver(hit) == dragged
-                                                                             : Input::PressReceiver(hit) == pressed;
+            const bool reached = thing.kind == Thing::Kind::Drag || !pressed
+                                     ? dragged && Input::DragReceiver(hit) == dragged
+                                     : Input::PressReceiver(hit) == pressed;
             if (reached) return point;
         }
     }

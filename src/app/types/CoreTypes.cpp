@@ -26,7 +26,10 @@
 namespace Vorsa {
 
 void AddCoreTypes(TypeRegistry& types) {
-    types.Add<Context, DataHelper, LocaleHelper, LocalizedText, LocalizedImage, AudioMixerController, MusicPlayer, SoundPlayer, PointAudioSource, SceneData, SceneObject, DelayedCallback, TimeRewindController, AdsHelper, AdsViewController, InterstitialButton, AnalyticsHelper, ServicesHelper, SavingHelper, NotificationScheduler, GameController, LogoController>();
+    types.Add<Context, DataHelper, LocaleHelper, LocalizedText, LocalizedImage, AudioMixerController, MusicPlayer,
+              SoundPlayer, PointAudioSource, SceneData, SceneObject, DelayedCallback, TimeRewindController, AdsHelper,
+              AdsViewController, InterstitialButton, AnalyticsHelper, ServicesHelper, SavingHelper,
+              NotificationScheduler, GameController, LogoController>();
 }
 
 } // namespace Vorsa

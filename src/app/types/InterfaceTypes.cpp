@@ -4,8 +4,6 @@
 
 namespace Vorsa {
 
-void AddInterfaceTypes(TypeRegistry& types) {
-    types.Add<Dialog>();
-}
+void AddInterfaceTypes(TypeRegistry& types) { types.Add<Dialog>(); }
 
 } // namespace Vorsa

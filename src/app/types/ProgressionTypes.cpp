@@ -3,6 +3,9 @@
 
 namespace Vorsa {
 
-void AddProgressionTypes(TypeRegistry& types) { types.Add<>(); }
+void AddProgressionTypes(TypeRegistry& types) {
+    types.AddConfig<const Value*>("Config/RouletteSettings");
+    types.AddConfig<const Value*>("Config/TaskIcons");
+}
 
 } // namespace Vorsa

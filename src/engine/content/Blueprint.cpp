@@ -15,20 +15,31 @@ namespace {
 using Anchors = std::array<float, 4>;
 
 Anchors ReadAnchors(const Value& value) {
-    static const std::map<std::string_view, Anchors> Named{
-        {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"top", {0.5f, 1, 0.5f, 1}},   {"bottom", {0.5f, 0, 0.5f, 0}},
-        {"left", {0, 0.5f, 0, 0.5f}},         {"right", {1, 0.5f, 1, 0.5f}}, {"topLeft", {0, 1, 0, 1}},
-        {"topRight", {1, 1, 1, 1}},           {"bottomLeft", {0, 0, 0, 0}},  {"bottomRight", {1, 0, 1, 0}},
-        {"fill", {0, 0, 1, 1}},               {"fillX", {0, 0.5f, 1, 0.5f}}, {"fillY", {0.5f, 0, 0.5f, 1}},
-        {"fillTop", {0, 1, 1, 1}},            {"fillBottom", {0, 0, 1, 0}},  {"fillLeft", {0, 0, 0, 1}},
-        {"fillRight", {1, 0, 1, 1}}};
+    static const std::map<std::string_view, Anchors> Named{{"center", {0.5f, 0.5f, 0.5f, 0.5f}},
+                                                           {"top", {0.5f, 1, 0.5f, 1}},
+                                                           {"bottom", {0.5f, 0, 0.5f, 0}},
+                                                           {"left", {0, 0.5f, 0, 0.5f}},
+                                                           {"right", {1, 0.5f, 1, 0.5f}},
+                                                           {"topLeft", {0, 1, 0, 1}},
+                                                           {"topRight", {1, 1, 1, 1}},
+                                                           {"bottomLeft", {0, 0, 0, 0}},
+                                                           {"bottomRight", {1, 0, 1, 0}},
+                                                           {"fill", {0, 0, 1, 1}},
+                                                           {"fillX", {0, 0.5f, 1, 0.5f}},
+                                                           {"fillY", {0.5f, 0, 0.5f, 1}},
+                                                           {"fillTop", {0, 1, 1, 1}},
+                                                           {"fillBottom", {0, 0, 1, 0}},
+                                                           {"fillLeft", {0, 0, 0, 1}},
+                                                           {"fillRight", {1, 0, 1, 1}}};
     if (value.IsList()) return ReadAs<Anchors>(value);
     const auto found = Named.find(value.AsText());
     if (found == Named.end()) value.Fail(fmt::format("unknown anchor '{}'", value.text));
     return found->second;
 }
 
-template <auto Member> void ReadKey(const Value& value, Blueprint& blueprint) { Read(value, blueprint.*Member, nullptr); }
+template <auto Member> void ReadKey(const Value& value, Blueprint& blueprint) {
+    Read(value, blueprint.*Member, nullptr);
+}
 
 template <auto Member> void ReadPlacementKey(const Value& value, Blueprint& blueprint) {
     Read(value, blueprint.placement.*Member, nullptr);

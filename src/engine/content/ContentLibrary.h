@@ -37,7 +37,8 @@ public:
     /// The T made from a value of this library; `make` runs only the first time.
     template <class T, class Make> const T& Cached(const Value& source, Make make) {
         const Key key{&source, typeid(T)};
-        if (const auto found = _made.find(key); found != _made.end()) return *static_cast<const T*>(found->second.get());
+        if (const auto found = _made.find(key); found != _made.end())
+            return *static_cast<const T*>(found->second.get());
         const auto made = std::make_shared<const T>(make());
         _made.emplace(key, made);
         return *made;

@@ -30,7 +30,8 @@ Value ExpandWith(Value node, const Value* arguments, int nesting) {
     node.Erase("params");
     if (arguments) {
         for (const Value& argument : arguments->AsMap()) {
-            if (!params.Find(argument.key)) argument.Fail(fmt::format("the template has no parameter '{}'", argument.key));
+            if (!params.Find(argument.key))
+                argument.Fail(fmt::format("the template has no parameter '{}'", argument.key));
             params.Set(argument);
         }
     }

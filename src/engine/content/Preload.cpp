@@ -14,7 +14,8 @@ constexpr size_t MaxPixels = 5'000'000;
 
 class Crawler {
 public:
-    Crawler(ContentLibrary::Files known, bool withPictures) : _result{std::move(known), {}}, _withPictures(withPictures) {}
+    Crawler(ContentLibrary::Files known, bool withPictures)
+        : _result{std::move(known), {}}, _withPictures(withPictures) {}
 
     /// Goes breadth first, so that what the scene itself shows is decoded before what its templates might.
     Preload::Result Run(const std::string& first) {

@@ -42,8 +42,7 @@ template <class T> T ReadAs(const Value& value, Node* origin = nullptr) {
 }
 
 template <class T>
-    requires boost::describe::has_describe_enumerators<T>::value
-void Read(const Value& value, T& out, Node*) {
+requires boost::describe::has_describe_enumerators<T>::value void Read(const Value& value, T& out, Node*) {
     bool known = false;
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto enumerator) {
         if (value.AsText() != enumerator.name) return;
@@ -68,8 +67,7 @@ template <class T> void ReadMembers(const Value& map, T& out, Node* origin) {
 }
 
 template <class T>
-    requires boost::describe::has_describe_members<T>::value
-void Read(const Value& value, T& out, Node* origin) {
+requires boost::describe::has_describe_members<T>::value void Read(const Value& value, T& out, Node* origin) {
     ReadMembers(value, out, origin);
 }
 

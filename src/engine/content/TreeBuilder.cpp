@@ -6,7 +6,8 @@
 namespace Vorsa {
 
 TreeBuilder::TreeBuilder(std::span<const Blueprint> blueprints, Node* parent) {
-    for (const Blueprint& blueprint : blueprints) _tops.push_back(&Make(blueprint, parent ? *parent : PerRun<World>().Root()));
+    for (const Blueprint& blueprint : blueprints)
+        _tops.push_back(&Make(blueprint, parent ? *parent : PerRun<World>().Root()));
     try {
         ReadFields();
     } catch (...) {
@@ -27,7 +28,8 @@ Node& TreeBuilder::Make(const Blueprint& blueprint, Node& parent) {
     node.sortingLayer = blueprint.sortingLayer;
     node.order = blueprint.order;
     node.SetTag(blueprint.tag);
-    for (const Blueprint::Part& part : blueprint.components) _components.emplace_back(&node.Attach(part.type->create()), &part);
+    for (const Blueprint::Part& part : blueprint.components)
+        _components.emplace_back(&node.Attach(part.type->create()), &part);
     for (const Blueprint& child : blueprint.children) Make(child, node);
     return node;
 }

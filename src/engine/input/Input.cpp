@@ -30,7 +30,8 @@ void Send(Node* node, void (Listener::*method)(Parameter), const Argument& argum
     // By index, since a listener may add components.
     for (size_t i = 0; node && i < node->Components().size(); ++i) {
         Component& component = *node->Components()[i];
-        if (Listener* listener = LiveListener<Listener>(component)) Guard(&component, [&] { (listener->*method)(argument); });
+        if (Listener* listener = LiveListener<Listener>(component))
+            Guard(&component, [&] { (listener->*method)(argument); });
     }
 }
 
@@ -74,7 +75,8 @@ void Input::MoveTo(glm::vec2 position) {
     if (!_dragging) {
         if (glm::distance(position, _pointer.pressPosition) < DragDistance) return;
         _dragging = true;
-        if (_pressTarget != _dragTarget) Send(std::exchange(_pressTarget, nullptr).Get(), &PointerListener::OnPointerUp, _pointer);
+        if (_pressTarget != _dragTarget)
+            Send(std::exchange(_pressTarget, nullptr).Get(), &PointerListener::OnPointerUp, _pointer);
         Send(_dragTarget.Get(), &DragListener::OnDragBegin, _pointer);
     }
     Send(_dragTarget.Get(), &DragListener::OnDrag, _pointer);

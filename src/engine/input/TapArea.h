@@ -4,7 +4,8 @@
 
 namespace Vorsa {
 
-/// An invisible rectangle that catches the pointer, in the world or on the screen: the node's own, unless it has a size.
+/// An invisible rectangle that catches the pointer, in the world or on the screen: the node's own, unless it has a
+/// size.
 class TapArea : public Visual {
 public:
     std::optional<Rect> HitArea() const override {

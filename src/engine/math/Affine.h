@@ -23,7 +23,9 @@ struct Affine {
 
     glm::vec2 Direction(glm::vec2 v) const { return x * v.x + y * v.y; }
     glm::vec2 operator*(glm::vec2 point) const { return Direction(point) + origin; }
-    Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), *this * inner.origin}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.x), Direction(inner.y), *this * inner.origin};
+    }
 
     /// The upright rectangle around the transformed one.
     Rect operator*(const Rect& rect) const {

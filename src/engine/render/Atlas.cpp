@@ -31,7 +31,8 @@ struct Atlas::Page {
     explicit Page(SDL_Renderer* renderer) {
         stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
         if (!renderer) return;
-        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, PageSide));
+        texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, PageSide));
         if (!texture) throw FatalError(SDL_GetError());
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }

@@ -24,7 +24,9 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
     return bitmap;
 }
 
-Bitmap Bitmap::LoadPicture(const std::string& name) { return Take(IMG_Load((BakedFolder() / (name + ".png")).c_str())); }
+Bitmap Bitmap::LoadPicture(const std::string& name) {
+    return Take(IMG_Load((BakedFolder() / (name + ".png")).c_str()));
+}
 
 void Bitmap::Save(const std::filesystem::path& file) {
     constexpr int JpegQuality = 90;

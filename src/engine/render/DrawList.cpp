@@ -27,7 +27,9 @@ void DrawList::Add(int page, bool additive, std::span<const Vertex> corners, con
 }
 
 DrawList::Batch& DrawList::BatchFor(int page, bool additive, const Rect& bounds) {
-    const auto cellOf = [this](glm::vec2 point) { return glm::uvec2(glm::clamp(_toGrid * point, 0.0f, GridSide - 1.0f)); };
+    const auto cellOf = [this](glm::vec2 point) {
+        return glm::uvec2(glm::clamp(_toGrid * point, 0.0f, GridSide - 1.0f));
+    };
     const glm::uvec2 min = cellOf(bounds.min);
     const glm::uvec2 max = cellOf(bounds.max);
 

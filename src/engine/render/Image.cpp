@@ -50,7 +50,8 @@ void Image::DrawSliced(Painter& painter, const Rect& area) const {
     const glm::vec2 borders = glm::max((info.sliceMin + info.sliceMax) * pixel, 1e-6f);
     const glm::vec2 whole = glm::min(Area().Size() / borders, 1.0f);
     const glm::vec2 scale = glm::min(area.Size() / borders, std::min(whole.x, whole.y)) * pixel;
-    const std::array<glm::vec2, 4> at{area.min, area.min + info.sliceMin * scale, area.max - info.sliceMax * scale, area.max};
+    const std::array<glm::vec2, 4> at{area.min, area.min + info.sliceMin * scale, area.max - info.sliceMax * scale,
+                                      area.max};
     const glm::vec2 own = info.bounds.Size();
     const std::array<glm::vec2, 4> uv{glm::vec2(0), info.sliceMin / own, 1.0f - info.sliceMax / own, glm::vec2(1)};
     for (size_t y = 0; y < 3; ++y)
@@ -89,7 +90,8 @@ void Image::DrawSweep(Painter& painter, const Rect& area) const {
     };
     for (int slice = 0; static_cast<float>(slice) * Eighth < fill; ++slice) {
         const float from = static_cast<float>(slice) * Eighth;
-        painter.DrawPolygon(picture, std::array{vertexAt(glm::vec2(0.5f)), onEdge(from), onEdge(std::min(from + Eighth, fill))});
+        painter.DrawPolygon(picture,
+                            std::array{vertexAt(glm::vec2(0.5f)), onEdge(from), onEdge(std::min(from + Eighth, fill))});
     }
 }
 

@@ -51,7 +51,8 @@ void Label::Draw(Painter& painter) {
     const TextLayout& layout = Layout();
     const Rect area = TextArea();
     const float pixel = GetNode().PixelSize();
-    const size_t count = std::min(layout.characters.size(), static_cast<size_t>(std::max(visibleCharacters.value_or(INT32_MAX), 0)));
+    const size_t count =
+        std::min(layout.characters.size(), static_cast<size_t>(std::max(visibleCharacters.value_or(INT32_MAX), 0)));
 
     const auto drawCharacters = [&](float stroke, auto colorOf) {
         const glm::vec2 corner{area.min.x, area.max.y - stroke * ShadowDrop * pixel};
@@ -59,7 +60,8 @@ void Label::Draw(Painter& painter) {
             if (character.code <= ' ') continue;
             const Glyph& glyph = painter.GetAtlas().GlyphOf(character.code, weight, layout.fontSize, stroke);
             if (glyph.bounds.IsEmpty()) continue;
-            const Affine placement = Affine::From(corner + character.pen * pixel, 0, glm::vec2(layout.fontSize * pixel));
+            const Affine placement =
+                Affine::From(corner + character.pen * pixel, 0, glm::vec2(layout.fontSize * pixel));
             const Color ink = colorOf(character);
             painter.DrawRegion(glyph.region, placement * glyph.bounds, painter.IsGrey() ? Greyed(ink) : ink);
         }

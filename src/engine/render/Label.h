@@ -49,7 +49,8 @@ private:
     mutable TextLayout _layout;
     mutable std::optional<TextStyle> _laidOutWith;
 
-    BOOST_DESCRIBE_CLASS(Label, (Graphic), (size, weight, align, verticalAlign, wrap, outline, outlineColor), (), (text))
+    BOOST_DESCRIBE_CLASS(Label, (Graphic), (size, weight, align, verticalAlign, wrap, outline, outlineColor), (),
+                         (text))
 };
 
 } // namespace Vorsa

@@ -61,8 +61,9 @@ void Renderer::Submit() {
         SDL_Texture* texture = PerRun<Atlas>().Texture(batch.page);
         SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         const DrawList::Corner& first = batch.corners.front();
-        SDL_RenderGeometryRaw(_target, texture, &first.position.x, Stride, reinterpret_cast<const SDL_Color*>(&first.color),
-                              Stride, &first.uv.x, Stride, static_cast<int>(batch.corners.size()), batch.indices.data(),
+        SDL_RenderGeometryRaw(_target, texture, &first.position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                              static_cast<int>(batch.corners.size()), batch.indices.data(),
                               static_cast<int>(batch.indices.size()), sizeof(int));
     }
 }

@@ -18,7 +18,9 @@ struct Screen {
     float PixelsPerUnit() const { return glm::min(pixels.x / Reference.x, pixels.y / Reference.y); }
     /// To and from pixels counted from the top left corner, as windows and screenshots have them.
     glm::vec2 FromPixels(glm::vec2 point) const { return (point - pixels * 0.5f) * glm::vec2(1, -1) / PixelsPerUnit(); }
-    glm::vec2 ToPixels(glm::vec2 position) const { return position * glm::vec2(1, -1) * PixelsPerUnit() + pixels * 0.5f; }
+    glm::vec2 ToPixels(glm::vec2 position) const {
+        return position * glm::vec2(1, -1) * PixelsPerUnit() + pixels * 0.5f;
+    }
     /// Width over height.
     float Aspect() const { return pixels.x / pixels.y; }
     /// The part that no notch covers, in pixels from the lower left corner. A desktop window has no notch.

@@ -59,7 +59,8 @@ void TextLayout::Arrange(std::string_view text, const TextStyle& style) {
     Decode(text, style.weight);
     for (fontSize = style.fontSize;; fontSize *= ShrinkStep) {
         BreakLines(style);
-        const bool fits = (style.room.x <= 0 || size.x <= style.room.x) && (style.room.y <= 0 || size.y <= style.room.y);
+        const bool fits =
+            (style.room.x <= 0 || size.x <= style.room.x) && (style.room.y <= 0 || size.y <= style.room.y);
         if (fits || fontSize <= SmallestSize) return;
     }
 }

@@ -68,7 +68,8 @@ private:
     friend class TreeBuilder;
     friend struct Job;
 
-    // Reaching one of these bodies shows that the type does not override the step, and it is never visited for it again.
+    // Reaching one of these bodies shows that the type does not override the step, and it is never visited for it
+    // again.
     virtual void OnFixedStep();
     virtual void OnFrame();
     /// For figures and other animation: after the tweens, before the late frame.

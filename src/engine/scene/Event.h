@@ -66,9 +66,9 @@ public:
     Id Add(const Object* owner, Handler handler) { return Subscribe(*owner, std::move(handler), {}); }
 
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Id Add(Owner* owner, Method method) {
-        return Subscribe(*owner, [owner, method](Args... args) { (owner->*method)(args...); }, BytesOf(method));
+    requires std::is_member_function_pointer_v<Method> Id Add(Owner* owner, Method method) {
+        return Subscribe(
+            *owner, [owner, method](Args... args) { (owner->*method)(args...); }, BytesOf(method));
     }
 
     using ListenerList::Remove;

@@ -19,8 +19,7 @@ public:
         if (object) _lifetime = object->GetLifetime();
     }
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     /// Null when empty or destroyed.
     T* Get() const { return _lifetime.IsAlive() ? _object : nullptr; }

@@ -192,9 +192,7 @@ void World::SendQuit() {
     Notify([](Component& component) { component.OnQuit(); });
 }
 
-std::vector<Component*> FindComponents(bool (*isWanted)(Component*)) {
-    return PerRun<World>().Select(isWanted);
-}
+std::vector<Component*> FindComponents(bool (*isWanted)(Component*)) { return PerRun<World>().Select(isWanted); }
 
 std::vector<Component*> World::Select(bool (*isWanted)(Component*)) const {
     std::vector<Component*> found;

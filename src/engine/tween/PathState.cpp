@@ -12,7 +12,8 @@ PathState::PathState(Node& node, std::vector<glm::vec2> points, float seconds, b
     if (_points.empty()) throw std::invalid_argument("a path needs a point");
     ease = Ease::Linear;
     _marks.push_back(0);
-    for (size_t i = 1; i < _points.size(); ++i) _marks.push_back(_marks.back() + glm::distance(_points[i - 1], _points[i]));
+    for (size_t i = 1; i < _points.size(); ++i)
+        _marks.push_back(_marks.back() + glm::distance(_points[i - 1], _points[i]));
     if (const float length = _marks.back(); length > 0)
         for (float& mark : _marks) mark /= length;
 }

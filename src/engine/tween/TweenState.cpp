@@ -121,7 +121,8 @@ void TweenRunner::Run() {
 
 void TweenRunner::ForEach(const Object* target, const std::function<void(const Tween&)>& action) {
     for (size_t i = 0, count = _tweens.size(); i < count; ++i)
-        if (const TweenState& tween = *_tweens[i]; !tween.nested && tween.IsAlive() && (!target || tween.target == target))
+        if (const TweenState& tween = *_tweens[i];
+            !tween.nested && tween.IsAlive() && (!target || tween.target == target))
             action(Tween(_tweens[i]));
 }
 

@@ -13,7 +13,8 @@ public:
     }
 };
 
-/// Promises that all below its node lies within a rectangle, so that none of it need be visited while that is off screen.
+/// Promises that all below its node lies within a rectangle, so that none of it need be visited while that is off
+/// screen.
 class Cull : public Visual {
 public:
     bool Modify(DrawState& state) const override {

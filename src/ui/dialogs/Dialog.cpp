@@ -50,7 +50,8 @@ Dialog& Dialog::RemoveHiddenHandler(const Object* owner) {
 
 void Dialog::SetOnTopCanvas() {
     const Node* parent = GetNode().Parent();
-    if (const Canvas* canvas = parent ? parent->GetInParents<Canvas>() : nullptr) GetNode().SetParent(&canvas->GetNode());
+    if (const Canvas* canvas = parent ? parent->GetInParents<Canvas>() : nullptr)
+        GetNode().SetParent(&canvas->GetNode());
 }
 
 Dialog& Dialog::DisableHideArea() {
