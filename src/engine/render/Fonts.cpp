@@ -11,6 +11,8 @@ namespace Vorsa {
 namespace {
 
 constexpr int MeasuringSize = 400;
+/// The typeface's own space is so narrow that outlines close it.
+constexpr float SpaceStretch = 1.35f;
 constexpr std::array<const char*, 2> Files{"Manrope-SemiBold.ttf", "Manrope-ExtraBold.ttf"};
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -75,7 +77,7 @@ float Fonts::Advance(FontWeight weight, char32_t code) {
     if (isNew) {
         int advance = 0;
         TTF_GlyphMetrics32(face.measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / MeasuringSize;
+        entry->second = static_cast<float>(advance) / MeasuringSize * (code == ' ' ? SpaceStretch : 1);
     }
     return entry->second;
 }
