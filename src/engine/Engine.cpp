@@ -72,11 +72,13 @@ void Engine::RunFixedSteps() {
     World& world = PerRun<World>();
     TimeState& time = PerRun<TimeState>();
     const float frameDelta = std::exchange(time.delta, Time::FixedStep);
+    world.FixedStepsBeginning();
     while (time.unsteppedSeconds >= Time::FixedStep) {
         time.unsteppedSeconds -= Time::FixedStep;
         world.Run(Step::Fixed);
         if (!world.IsHalted()) Guard(nullptr, [&] { world.FixedStepped(); });
     }
+    world.FixedStepsEnded();
     time.delta = frameDelta;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/figure/Figure.h"
 #include "engine/figure/FigureData.h"
 #include "engine/input/TapArea.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
@@ -22,6 +24,8 @@ void RegisterEngineTypes() {
     TypeRegistry& types = PerRun<TypeRegistry>();
     types.AddConfig<Project>("Config/Project");
     types.AddFileCheck("Figures/", [](std::string_view name) { FigureData::Load(name); });
+
+    types.Add<Body, BoxCollider, CircleCollider, PolygonCollider>();
 
     types.Add<Camera, Image, Label, Cull, Particles, Trail, Figure, Animator, AudioSource>();
 

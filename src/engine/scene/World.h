@@ -51,6 +51,9 @@ public:
     float pixelsPerUnit = 100;
     /// Raised after the components' fixed step; physics advances here.
     Event<> FixedStepped;
+    /// Raised in every frame before and after its fixed steps, even when it has none.
+    Event<> FixedStepsBeginning;
+    Event<> FixedStepsEnded;
 
 private:
     friend class Node;
