@@ -46,6 +46,8 @@ bool MakePolygon(const std::vector<glm::vec2>& points, const Affine& place, b2Po
 
 } // namespace
 
+Body* Collider::GetBody() const { return GetNode().GetInParents<Body>(); }
+
 void Collider::OnEnabled() { PerRun<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisabled() {

@@ -31,7 +31,7 @@ struct Contact {
 class Collider : public Component {
 public:
     /// Null for a plain obstacle.
-    Body* GetBody() const { return GetNode().GetInParents<Body>(); }
+    Body* GetBody() const;
     /// The points at which solid colliders touched it in the last step; good until the next step.
     std::span<const Contact> Contacts() const { return _contacts; }
 
