@@ -2,6 +2,8 @@
 #include "core/Context.h"
 #include "core/adverts/AdsHelper.h"
 #include "core/adverts/AdsViewController.h"
+#include "core/adverts/HouseAdvertPresenter.h"
+#include "core/adverts/HouseAdvertView.h"
 #include "core/adverts/InterstitialButton.h"
 #include "core/audio/AudioMixerController.h"
 #include "core/audio/MusicPlayer.h"
@@ -19,6 +21,8 @@
 #include "core/startup/GameController.h"
 #include "core/startup/LogoController.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
 #include "ui/localization/LocaleHelper.h"
 #include "ui/localization/LocalizedImage.h"
 #include "ui/localization/LocalizedText.h"
@@ -26,10 +30,11 @@
 namespace Vorsa {
 
 void AddCoreTypes(TypeRegistry& types) {
-    types.Add<Context, DataHelper, LocaleHelper, LocalizedText, LocalizedImage, AudioMixerController, MusicPlayer,
-              SoundPlayer, PointAudioSource, SceneData, SceneObject, DelayedCallback, TimeRewindController, AdsHelper,
-              AdsViewController, InterstitialButton, AnalyticsHelper, ServicesHelper, SavingHelper,
-              NotificationScheduler, GameController, LogoController>();
+    types.Add<Context, DataHelper, SavingHelper, AnalyticsHelper, ServicesHelper, NotificationScheduler>();
+    types.Add<LogoController, GameController, SceneData, SceneObject, DelayedCallback, TimeRewindController>();
+    types.Add<AudioMixerController, MusicPlayer, SoundPlayer, PointAudioSource>();
+    types.Add<AdsHelper, AdsViewController, InterstitialButton, HouseAdvertPresenter, HouseAdvertView>();
+    types.Add<LocaleHelper, LocalizedText, LocalizedImage>();
 }
 
 } // namespace Vorsa

@@ -29,7 +29,7 @@ void Figure::OnLoaded() {
 }
 
 void Figure::OnAnimate() {
-    const float seconds = Time::Delta() * std::max(timeScale, 0.0f);
+    const float seconds = (realTime ? Time::RealDelta() : Time::Delta()) * std::max(timeScale, 0.0f);
     for (ClipTrack& track : _tracks) track.Advance(seconds, Signalled, Completed);
 }
 

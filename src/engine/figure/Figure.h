@@ -57,6 +57,8 @@ public:
     Event<std::string_view> Completed;
 
     float timeScale = 1;
+    /// Ignores the game's time scale.
+    bool realTime = false;
     /// Flips the figure, on top of what the clip of track 0 does.
     bool mirrored = false;
 
@@ -89,7 +91,7 @@ private:
     std::vector<SlotOverride> _overrides;
     std::array<ClipTrack, 2> _tracks;
 
-    BOOST_DESCRIBE_CLASS(Figure, (Graphic), (timeScale, mirrored), (), (figure, skin, clip, loop))
+    BOOST_DESCRIBE_CLASS(Figure, (Graphic), (timeScale, realTime, mirrored), (), (figure, skin, clip, loop))
 };
 
 } // namespace Vorsa

@@ -65,8 +65,13 @@ void Input::Deliver() {
         if (action == Action::Press && !_held) Press();
         if ((action == Action::Release || action == Action::Cancel) && _held) Release(action == Action::Release);
         if (action == Action::Wheel) Turn(notches);
-        _back |= action == Action::Back;
+        if (action == Action::Back) PressBack();
     }
+}
+
+void Input::PressBack() {
+    _back |= BackCaught.IsEmpty();
+    Guard(nullptr, BackCaught);
 }
 
 void Input::MoveTo(glm::vec2 position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Pointer.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Node.h"
 
 #include <deque>
@@ -21,6 +22,9 @@ public:
     /// Notches of the wheel that no drag listener took.
     float Wheel() const { return _wheel; }
 
+    /// For something that covers the whole game: while this has listeners, the back key is theirs alone.
+    Event<> BackCaught;
+
     /// The topmost node that catches the pointer at a point of the screen, or null.
     static Node* HitTest(glm::vec2 position);
     /// The nodes that would hear of a press or a drag which hits the given node; null when none listens.
@@ -39,6 +43,7 @@ private:
     };
 
     void MoveTo(glm::vec2 position);
+    void PressBack();
     void Press();
     void Release(bool mayClick);
     void Turn(float notches);

@@ -1,0 +1,233 @@
+#include "core/TestStore.h"
+#include "platform/Files.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+
+namespace Vorsa {
+namespace {
+
+using namespace testing;
+
+class DataStoreTest : public Test {
+protected:
+    /// Runs SQL on a connection of its own; gives the cells joined by '|' and the rows by ';'.
+    std::string Sql(const std::string& sql) const {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        sqlite3_busy_timeout(connection, 5000);
+        std::string result;
+        const auto addRow = [](void* out, int count, char** cells, char**) {
+            for (int i = 0; i < count; ++i)
+                *static_cast<std::string*>(out) += std::string(cells[i] ? cells[i] : "") + (i + 1 < count ? "|" : ";");
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), addRow, &result, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(connection);
+        return result;
+    }
+
+    static std::vector<int> Ids(DataStore& store) {
+        std::vector<int> ids;
+        for (const auto& burglar : store.Get<Burglar>()) ids.push_back(burglar->Id);
+        return ids;
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder.Path() / "test.db";
+};
+
+TEST_F(DataStoreTest, TablesAndHashesHaveTheirStoredForm) {
+    TestStore store(file);
+    store.SetLong("rebirthKey", 3);
+    store.SetDouble("money", 1e20);
+    EXPECT_EQ(store.GetLong("never"), 0);
+    store.Data().OnPause();
+
+    EXPECT_EQ(Sql("PRAGMA journal_mode"), "wal;");
+    EXPECT_EQ(
+        Sql("SELECT name, lower(type), pk, \"notnull\" FROM pragma_table_info('Burglar')"),
+        "Stealth|float|0|0;Id|integer|1|1;Name|varchar(140)|0|0;Loot|float|0|0;Since|bigint|0|0;Armed|integer|0|0;");
+    EXPECT_EQ(Sql("SELECT * FROM HashedLong"), "rebirthKey|3|bbd9929f3414c4c46d37685a3a9382c1;");
+    EXPECT_EQ(Sql("SELECT typeof(Value), Hash FROM HashedDouble"), "real|4e318bbdff04bfe636ff06cc4ded1374;");
+}
+
+TEST_F(DataStoreTest, RecordsSurviveARestartInTheirStoredPrecision) {
+    {
+        TestStore store(file);
+        const auto burglar = store.AddBurglar();
+        burglar->Name = "O'Neil\"; DROP TABLE Burglar; -- ñ";
+        burglar->Loot = 0.1 + 0.2;
+        burglar->Since = INT64_MAX - 1;
+        burglar->Armed = true;
+        burglar->Stealth = 0.35f;
+        burglar->Mood = 5;
+        store.Set(std::shared_ptr<Crook>(burglar));
+        for (const LocationType where : {LocationType::None, LocationType::Bank, LocationType::Desert}) {
+            const auto hideout = std::make_shared<Hideout>();
+            hideout->Where = where;
+            store.Set(hideout);
+        }
+        store.Delete(store.Get<Hideout>(LocationType::Bank));
+    }
+    TestStore store(file);
+    const auto burglar = store.Get<Burglar>(1);
+    ASSERT_TRUE(burglar);
+    EXPECT_EQ(burglar->Name, "O'Neil\"; DROP TABLE Burglar; -- ñ");
+    EXPECT_EQ(burglar->Loot, 0.3);
+    EXPECT_EQ(burglar->Since, INT64_MAX - 1);
+    EXPECT_TRUE(burglar->Armed);
+    EXPECT_EQ(burglar->Stealth, 0.35f);
+    EXPECT_EQ(burglar->Mood, 0);
+    EXPECT_EQ(Sql("SELECT * FROM Hideout"), "0;4;");
+}
+
+TEST_F(DataStoreTest, DoublesOfEverySizeStillMatchTheirHashAfterARestart) {
+    std::vector<double> values{DBL_MAX, -DBL_MAX, INFINITY, 1.7797162035136925e308, 999999999999999.9};
+    for (int exponent = -290; exponent < 308; ++exponent)
+        values.push_back(std::pow(10.0, exponent) * (1 + std::fmod(std::abs(exponent) * 0.7310585786300049, 8.9)));
+    {
+        TestStore store(file);
+        for (size_t i = 0; i < values.size(); ++i) store.SetDouble(std::to_string(i), values[i]);
+    }
+    TestStore store(file);
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(store.GetDouble(std::to_string(i)) / std::min(values[i], DBL_MAX), 1, 1e-14) << values[i];
+}
+
+TEST_F(DataStoreTest, AppendingClampsAndSaturates) {
+    TestStore store(file);
+    EXPECT_EQ(store.AppendLong("n", 5), 5);
+    EXPECT_EQ(store.AppendLong("n", -10, 0), 0);
+    store.SetLong("n", INT64_MAX - 1);
+    EXPECT_EQ(store.AppendLong("n", 7), INT64_MAX);
+    store.SetDouble("d", 1e308);
+    EXPECT_EQ(store.AppendDouble("d", 1e308), DBL_MAX);
+}
+
+TEST_F(DataStoreTest, AnEditedValueIsResetAndReportedOnce) {
+    (void)TestStore(file);
+    Sql("INSERT INTO HashedLong VALUES ('x', 5, '0'), ('zero', 0, 'wrong');"
+        "INSERT INTO HashedString VALUES ('s', 'old', '')");
+    TestStore store(file);
+
+    EXPECT_EQ(store.GetLong("zero"), 0);
+    EXPECT_THAT([&] { store.GetLong("x"); },
+                ThrowsMessage<CorruptValueError>(StrEq("Value for 'x' corrupted: v=5; h=0; hs=x5")));
+    EXPECT_EQ(store.GetLong("x"), 0);
+    EXPECT_THROW(store.SetString("s", "new"), CorruptValueError);
+    EXPECT_EQ(store.GetString("s"), "");
+    store.Data().OnPause();
+    EXPECT_EQ(Sql("SELECT * FROM HashedLong WHERE PrefName = 'x'"), "x|0|;");
+}
+
+TEST_F(DataStoreTest, NewRecordsAreNumberedAndFillTheLastGap) {
+    TestStore store(file);
+    store.AddBurglar();
+    const auto second = store.AddBurglar();
+    store.AddBurglar(7);
+    store.Delete(second);
+    store.AddBurglar();
+    store.AddBurglar(7);
+    EXPECT_THAT(Ids(store), ElementsAre(1, 8, 7));
+
+    store.AddBurglar(INT32_MAX);
+    EXPECT_EQ(store.AddBurglar()->Id, 2);
+}
+
+TEST_F(DataStoreTest, AnOlderTableGainsItsMissingColumnsAsZeros) {
+    Sql("CREATE TABLE Burglar (Id integer primary key not null, Retired text); INSERT INTO Burglar VALUES (4, 'yes')");
+    TestStore store(file);
+    EXPECT_EQ(store.Get<Burglar>(4)->Stealth, 0);
+    EXPECT_EQ(store.Get<Burglar>(4)->Name, "");
+    store.AddBurglar();
+    store.Data().OnPause();
+    EXPECT_EQ(Sql("SELECT Id, Retired FROM Burglar"), "4|yes;5|;");
+}
+
+TEST_F(DataStoreTest, AFailedStatementIsSkippedButAFailedRefillChangesNothing) {
+    TestStore store(file);
+    Sql("CREATE TRIGGER refuse BEFORE INSERT ON Burglar WHEN new.Id = 13 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    store.AddBurglar(13);
+    store.AddBurglar(14);
+    store.Data().OnPause();
+    EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "14;");
+
+    store.ClearAndRefill([&] {
+        store.AddBurglar(12);
+        store.AddBurglar(13);
+    });
+    store.Data().OnPause();
+    EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "14;");
+}
+
+TEST_F(DataStoreTest, ARefillThatThrowsKeepsTheOldState) {
+    TestStore store(file);
+    store.SetLong("kept", 1);
+    EXPECT_ANY_THROW(store.ClearAndRefill([] { throw std::runtime_error("interrupted"); }));
+    EXPECT_EQ(store.GetLong("kept"), 1);
+    EXPECT_EQ(store.Generation(), 0);
+
+    store.Clear();
+    store.Data().OnPause();
+    EXPECT_EQ(store.Generation(), 1);
+    EXPECT_EQ(Sql("SELECT * FROM HashedLong"), "");
+}
+
+TEST_F(DataStoreTest, AKillDuringRefillsLeavesOneWholeState) {
+    constexpr int Rows = 300;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        TestStore store(file);
+        for (int round = 1;; ++round) {
+            store.ClearAndRefill([&] {
+                for (int row = 0; row < Rows; ++row) store.SetLong(std::to_string(row), round);
+            });
+            store.Data().OnPause();
+            if (round == 1) close(ready[1]);
+        }
+    }
+    close(ready[1]);
+    char none = 0;
+    EXPECT_EQ(read(ready[0], &none, 1), 0);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    EXPECT_EQ(Sql("SELECT count(*), count(DISTINCT Value) FROM HashedLong"), std::to_string(Rows) + "|1;");
+}
+
+TEST_F(DataStoreTest, APauseWaitsForTheBatchThatTheWriterHasTaken) {
+    TestStore store(file);
+    constexpr int Rows = 3000;
+    for (int row = 0; row < Rows; ++row) store.AddBurglar();
+    while (Sql("SELECT count(*) FROM Burglar") == "0;") std::this_thread::yield();
+    store.Data().OnPause();
+    EXPECT_EQ(Sql("SELECT count(*) FROM Burglar"), std::to_string(Rows) + ";");
+}
+
+TEST_F(DataStoreTest, ADamagedFileIsRefusedAndLeftAsItIs) {
+    TestStore(file).AddBurglar();
+    const std::string sound = ReadWholeFile(file).value();
+    std::string scrambled = sound;
+    scrambled.replace(scrambled.size() / 2, 4096, 4096, '\x55');
+
+    for (const std::string& bytes : {std::string("x"), std::string(5000, 'x'), sound.substr(0, 6000), scrambled}) {
+        ReplaceFile(file, bytes);
+        EXPECT_THROW(TestStore{file}, DatabaseError) << bytes.size();
+        EXPECT_TRUE(ReadWholeFile(file) == bytes);
+    }
+}
+
+} // namespace
+} // namespace Vorsa

@@ -1,0 +1,69 @@
+#include "engine/content/ContentLibrary.h"
+#include "ui/localization/TextHelper.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Vorsa {
+namespace {
+
+using namespace std::literals;
+using namespace testing;
+
+TEST(Properties, ReadsEveryFormOfALine) {
+    const std::vector<std::pair<std::string, TextTable>> cases{
+        {"a = 1\n  b:2\rc 3\r\n\nd\n=", {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", ""}, {"", ""}}},
+        {"a\\=b\\ c = = d ", {{"a=b c", "= d "}}},
+        {"# one\\\n ! two\nkey = a # b", {{"key", "a # b"}}},
+        {"msg = one \\\r\n    two\\\n\nnext=1", {{"msg", "one two"}, {"next", "1"}}},
+        {"k=\\u00e9\\u00E9\\uD83D\\uDE00\\t\\n\\q", {{"k", "éé\U0001F600\t\nq"}}},
+        {"\xEF\xBB\xBF\u00A0k\u2003ñ", {{"k", "ñ"}}},
+        {"\xFE\xFF\0k\0=\0\xF1"s, {{"k", "ñ"}}},
+        {"\xFF\xFE\0\0k\0\0\0"s, {{"k", ""}}},
+        {"k=v\\", {{"k", "v\0"s}}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        TextTable table;
+        PropertiesUtils::Load(table, bytes);
+        EXPECT_EQ(table, expected) << bytes;
+    }
+}
+
+TEST(Properties, StopsAtAFaultAndKeepsWhatCameBefore) {
+    for (const auto& [line, message] : {std::pair("b=\\u00g9\nc=3", "illegal character"),
+                                        std::pair("b=\\u00", "expected format"), std::pair("a=2\nc=3", "twice")}) {
+        TextTable table;
+        const std::string text = "a=1\n"s + line;
+        EXPECT_THAT([&] { PropertiesUtils::Load(table, text); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+        EXPECT_THAT(table, ElementsAre(Pair("a", "1")));
+    }
+}
+
+/// The indices and names of a text's placeholders.
+std::set<std::string> Placeholders(const std::string& text) {
+    std::set<std::string> found;
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+        found.insert(text.substr(at + 1, text.find_first_of(",:}", at) - at - 1));
+    return found;
+}
+
+TEST(Languages, HaveTheSameKeysAndPlaceholders) {
+    TextHelper english(ContentFolder());
+    english.SetLocale("en");
+    for (const auto& folder : std::filesystem::directory_iterator(ContentFolder() / TextHelper::Folder)) {
+        const std::string language = folder.path().filename();
+        TextHelper other(ContentFolder());
+        other.SetLocale(language);
+
+        for (const auto& [key, text] : english.Table()) {
+            EXPECT_TRUE(other.Table().contains(key)) << language << " lacks " << key;
+            EXPECT_EQ(Placeholders(other.GetText(key)), Placeholders(text)) << language << ": " << key;
+        }
+        for (const auto& [key, text] : other.Table())
+            EXPECT_TRUE(english.Table().contains(key)) << "only " << language << " has " << key;
+    }
+}
+
+} // namespace
+} // namespace Vorsa
