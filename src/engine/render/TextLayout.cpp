@@ -29,16 +29,17 @@ char32_t TakeCharacter(std::string_view& text) {
 }
 
 bool TakeColorMark(std::string_view& text, std::optional<Color>& color) {
-    constexpr std::string_view Opening = "<color=";
     constexpr std::string_view Closing = "</color>";
     if (text.starts_with(Closing)) {
         color.reset();
         text.remove_prefix(Closing.size());
         return true;
     }
-    const size_t end = text.starts_with(Opening) ? text.find('>') : std::string_view::npos;
+    if (!text.starts_with("<color=#") && !text.starts_with("<#")) return false;
+    const size_t start = text.find('#');
+    const size_t end = text.find('>');
     if (end == std::string_view::npos) return false;
-    color = Color::Parse(text.substr(Opening.size(), end - Opening.size()));
+    color = Color::Parse(text.substr(start, end - start));
     text.remove_prefix(end + 1);
     return true;
 }
