@@ -17,6 +17,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace Vorsa {
 
@@ -29,7 +33,8 @@ void RegisterEngineTypes() {
 
     types.Add<Camera, Image, Label, Cull, Particles, Trail, Figure, Animator, AudioSource>();
 
-    types.Add<Canvas, Group, Clip, Button, TapArea>();
+    types.Add<Canvas, Group, Clip, Button, TapArea, Toggle, ToggleGroup, Slider, ScrollView>();
+    types.Add<RowLayout, ColumnLayout, GridLayout>();
 }
 
 } // namespace Vorsa

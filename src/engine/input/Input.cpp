@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/HitMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VisualList.h"
 #include "engine/scene/Errors.h"
@@ -44,7 +45,9 @@ Node* Input::HitTest(glm::vec2 position) {
         // A pressed button is drawn smaller but must not slip from under the finger, so the plain view is used.
         const Affine toScreen = Camera::ViewOf(node.GetSpace()) * node.Transform();
         if (toScreen.Determinant() == 0 || !item->state.clip.Contains(position)) continue;
-        if (item->visual->HitArea().value_or(Rect()).Contains(toScreen.Inverse() * position)) return &node;
+        const glm::vec2 point = toScreen.Inverse() * position;
+        if (!item->visual->HitArea().value_or(Rect()).Contains(point)) continue;
+        if (const auto* mask = node.Get<HitMask>(); !mask || mask->Catches(point)) return &node;
     }
     return nullptr;
 }

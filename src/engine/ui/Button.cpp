@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 
 #include "engine/render/Graphic.h"
+#include "engine/scene/PerRun.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/ButtonClicks.h"
 
 namespace Vorsa {
 namespace {
@@ -48,6 +50,8 @@ void Button::OnPointerUp(const Pointer&) {
 }
 
 void Button::OnPointerClick(const Pointer&) {
+    const auto& clicks = PerRun<ButtonClicks>();
+    (interactable ? clicks.Clicked : clicks.Refused)(*this);
     if (interactable) Clicked();
 }
 

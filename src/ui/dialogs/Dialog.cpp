@@ -1,5 +1,6 @@
 #include "ui/dialogs/Dialog.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
 namespace Vorsa {
@@ -21,14 +22,13 @@ void Dialog::Hide() {
     if (!_visible || !IsCanHide) return;
     _visible = false;
     GetNode().SetActive(false);
-    // Asked for first, so that a handler that fails leaves nothing behind; it takes effect at the frame's end.
     GetNode().Destroy();
     NotifyListeners();
 }
 
 void Dialog::NotifyListeners() { (_visible ? OnDialogShown : OnDialogHidden)(*this); }
 
-Dialog& Dialog::AddShownHandler(const Object* owner, DialogHandler handler) {
+Dialog& Dialog::AddShownHandler(const Object* owner, DialogShownHandler handler) {
     OnDialogShown.Add(owner, std::move(handler));
     return *this;
 }
@@ -38,7 +38,7 @@ Dialog& Dialog::RemoveShownHandler(const Object* owner) {
     return *this;
 }
 
-Dialog& Dialog::AddHiddenHandler(const Object* owner, DialogHandler handler) {
+Dialog& Dialog::AddHiddenHandler(const Object* owner, DialogHiddenHandler handler) {
     OnDialogHidden.Add(owner, std::move(handler));
     return *this;
 }
@@ -50,10 +50,14 @@ Dialog& Dialog::RemoveHiddenHandler(const Object* owner) {
 
 void Dialog::SetOnTopCanvas() {
     const Node* parent = GetNode().Parent();
-    if (const Canvas* canvas = parent ? parent->GetInParents<Canvas>() : nullptr)
-        GetNode().SetParent(&canvas->GetNode());
+    const Canvas* canvas = parent ? parent->GetInParents<Canvas>() : nullptr;
+    if (!canvas) return;
+    // The drawing order that it inherited must come along, or it would sink below the other dialogs.
+    if (!GetNode().order) GetNode().order = parent->order;
+    GetNode().SetParent(&canvas->GetNode());
 }
 
+// The area goes on catching the pointer, so that what lies beneath stays blocked.
 Dialog& Dialog::DisableHideArea() {
     if (_hideDialogButtonArea) _hideDialogButtonArea->interactable = false;
     return *this;

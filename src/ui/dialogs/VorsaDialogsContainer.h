@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ui/dialogs/DialogSource.h"
+#include "ui/dialogs/DialogsContainer.h"
+
+#include <memory>
+
+namespace Vorsa {
+
+// Settings
+class ResolveSavesDialog;
+
+// Locations
+class BonusesController;
+class BonusesDialog;
+class BuyUpgradesDialog;
+class BuyWorkplaceDialog;
+class GetPassiveIncomeDialog;
+class HireManagerDialog;
+class IManagersListCallback;
+class LocationController;
+class ManagersListDialog;
+class ManagersViewSetup;
+class SellManagerDialog;
+class StatsDialog;
+class WorkplaceController;
+enum class ManagerViewType;
+struct CalculatedUpgradeInfo;
+struct Location;
+struct LocationData;
+struct Manager;
+struct Workplace;
+struct WorkplaceSetup;
+struct WorkplacesPreviewSetup;
+struct WorkplacesViewSetup;
+
+// Prizes, chests, tasks and shops
+
+// The hunt for wanted persons
+
+/// The catalogue of the game's dialogs: each opener copies a template, sets the copy up and shows it. The openers of
+/// a later folder are defined there, in a file named `...Openers.cpp`.
+class VorsaDialogsContainer : public DialogsContainer {
+public:
+    /// The catalogue of the current scene; a scene without one is an error.
+    static VorsaDialogsContainer& Current();
+
+    /// Shows a dialog that is already set up, at the end of this frame.
+    void ShowDialogDelayed(Dialog& dialog);
+
+    // Questions and settings
+    ThreeButtonDialog& ShowRateGameDialog(const std::string& titleKey, const std::string& messageKey,
+                                          Handler positiveHandler, Handler negativeHandler);
+    ThreeButtonDialog& ShowSelectLanguageDialog(Handler positiveHandler, Handler negativeHandler);
+    ThreeButtonDialog& ShowPlotChoiceDialog(Handler positiveHandler, Handler negativeHandler);
+    ThreeButtonDialog& ShowViewVideoDialog(const std::string& titleKey, const std::string& messageKey,
+                                           Handler positiveHandler, Handler negativeHandler);
+    ThreeButtonDialog& ShowViewVideoDialog(const std::string& titleKey, TextArguments titleArgs,
+                                           const std::string& messageKey, TextArguments messageArgs,
+                                           Handler positiveHandler);
+    void ShowSettingsDialog();
+    ResolveSavesDialog& ShowResolveSavesDialog(double moneyCount, int64_t diamondsCount, int64_t serverTime);
+
+    // Locations
+    using CollectHandler = std::function<void(GetPassiveIncomeDialog&, int64_t duration, double money)>;
+    using HireHandler = std::function<void(HireManagerDialog&, ManagerViewType, const std::string& nameKey,
+                                           const std::string& historyKey, double price)>;
+    using SellHandler = std::function<void(SellManagerDialog&, std::shared_ptr<Manager>, double price)>;
+
+    /// With a handler the positive button announces a video; an amount above 0 is shown as its pay.
+    ThreeButtonDialog& ShowNoMoneyDialog(const std::string& titleKey, const std::string& messageKey,
+                                         Handler positiveHandler, double moneyAmount);
+    GetPassiveIncomeDialog& ShowGetPassiveIncomeDialog(int64_t duration, double moneyCount,
+                                                       CollectHandler onRegularCollectClicked, CollectHandler onX2CollectClicked);
+    /// Shown at the end of the frame.
+    GetPassiveIncomeDialog& ShowCityPassiveIncomeDialog(int64_t duration, double moneyCount,
+                                                        CollectHandler onRegularCollectClicked, CollectHandler onX2CollectClicked);
+    BuyWorkplaceDialog& ShowOpenFloorDialog(const WorkplaceSetup& setup, int64_t number, int skinNumber, bool forDiamonds,
+                                            double upgradeDiscountMult, const WorkplacesPreviewSetup& workplacesPreviewSetup,
+                                            std::function<void(int)> onBuyClicked);
+    BuyUpgradesDialog& ShowBuyUpgradesDialog(WorkplaceController& workplaceController, const WorkplacesViewSetup& workplacesViewSetup,
+                                             std::function<void(const CalculatedUpgradeInfo&)> onBuyClicked,
+                                             double upgradeDiscountMult, bool inTutorialState);
+    ManagersListDialog& ShowManagersListDialog(const LocationData& locationData, std::shared_ptr<Location> location,
+                                               std::shared_ptr<Workplace> workplace, IManagersListCallback& callback,
+                                               Dialog::DialogHiddenHandler onDialogHidden);
+    HireManagerDialog& ShowHireManagerDialog(const ManagersViewSetup& viewSetup, ManagerViewType viewType, const std::string& nameKey,
+                                             const std::string& historyKey, double price, HireHandler onHireClicked);
+    SellManagerDialog& ShowSellManagerDialog(const ManagersViewSetup& viewSetup, std::shared_ptr<Manager> manager, double price,
+                                             SellHandler onSellClicked);
+    StatsDialog& ShowStatsDialog(LocationController& locationController);
+    BonusesDialog& ShowBonusesDialogDialog(BonusesController& bonusesController);
+
+    // Prizes, chests, tasks and shops
+
+    // The hunt for wanted persons
+
+private:
+    Routine ShowAtEndOfFrame(Ref<Dialog> dialog);
+
+    Ref<DialogSource> _dialogSource;
+    BOOST_DESCRIBE_CLASS(VorsaDialogsContainer, (DialogsContainer), (), (), (_dialogSource))
+};
+
+} // namespace Vorsa
