@@ -1,6 +1,6 @@
 #include "app/GameTypes.h"
-#include "engine/content/TypeRegistry.h"
 #include "core/services/Pages.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -50,14 +50,18 @@
 namespace Vorsa {
 
 void AddInterfaceTypes(TypeRegistry& types) {
-    types.Add<Dialog, DialogSound, InterstitialDialog, OptimizedDialogSource, TemplateDialogSource, DialogsContainer, ThreeButtonDialog, Toast, ViewVideoDialogController, VorsaDialogsContainer>();
+    types.Add<Dialog, DialogSound, InterstitialDialog, OptimizedDialogSource, TemplateDialogSource, DialogsContainer,
+              ThreeButtonDialog, Toast, ViewVideoDialogController, VorsaDialogsContainer>();
     types.Add<ResolveSavesDialog, SelectLanguageDialog, SettingsDialog>();
     types.Add<ChooseCountDialog, ChooseCountView, Keyboard, KeyboardChooseCountView>();
     types.Add<CountdownTimer, CounterText, DoubleCounterText>();
     types.Add<ListView, OptimizedTypedListView, TypedListView>();
-    types.Add<IncomeMoneyEffectController, LaserController, LaserMaterialController, LightWeaponsController, MovingSceneObject, PopIn, Rotator, ScalingSceneObject, SkeletonRandomizer, YoYoEffect>();
+    types.Add<IncomeMoneyEffectController, LaserController, LaserMaterialController, LightWeaponsController,
+              MovingSceneObject, PopIn, Rotator, ScalingSceneObject, SkeletonRandomizer, YoYoEffect>();
     types.Add<CamResizer, MapCamResizer, CanvasResizer, SafeAreaTopResizer>();
-    types.Add<ClickSounds, CustomUiSlider, ItemsSlider, OpaqueClickButton, Physics2DClickDetector, ResizeProgressBar, ScaleTouchButton, Tint2DButton, CrossToggleButton, SpriteSwapToggleButton, ToggleGroupButtonRichTextActivator, ViewVideoButton>();
+    types.Add<ClickSounds, CustomUiSlider, ItemsSlider, OpaqueClickButton, Physics2DClickDetector, ResizeProgressBar,
+              ScaleTouchButton, Tint2DButton, CrossToggleButton, SpriteSwapToggleButton,
+              ToggleGroupButtonRichTextActivator, ViewVideoButton>();
 }
 
 } // namespace Vorsa

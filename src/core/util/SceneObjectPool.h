@@ -5,7 +5,8 @@
 
 namespace Vorsa {
 
-/// A pool of copies of a template or of a sample node, made under one parent. Callers switch the copies on and off themselves.
+/// A pool of copies of a template or of a sample node, made under one parent. Callers switch the copies on and off
+/// themselves.
 class SceneObjectPool : public Pool<Ref<Node>> {
 public:
     SceneObjectPool(Template original, Node* parent, int max = std::numeric_limits<int>::max())
@@ -13,7 +14,9 @@ public:
     SceneObjectPool(const Node& sample, Node* parent) : _sample(&sample), _parent(parent) {}
 
 private:
-    Ref<Node> NewObject() override { return _original ? &_original.Instantiate(_parent.Get()) : &Duplicate(*_sample, _parent.Get()); }
+    Ref<Node> NewObject() override {
+        return _original ? &_original.Instantiate(_parent.Get()) : &Duplicate(*_sample, _parent.Get());
+    }
 
     Template _original;
     Ref<const Node> _sample;

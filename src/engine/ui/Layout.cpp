@@ -6,9 +6,7 @@ namespace Vorsa {
 
 namespace {
 
-float Span(int count, float each, float gap) {
-    return count > 0 ? static_cast<float>(count) * (each + gap) - gap : 0;
-}
+float Span(int count, float each, float gap) { return count > 0 ? static_cast<float>(count) * (each + gap) - gap : 0; }
 
 } // namespace
 

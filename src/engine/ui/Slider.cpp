@@ -17,9 +17,7 @@ void Slider::SetValue(float wanted) {
     if (std::exchange(value, allowed) != allowed) Changed(value);
 }
 
-std::optional<Rect> Slider::HitArea() const {
-    return interactable ? std::optional(GetNode().Bounds()) : std::nullopt;
-}
+std::optional<Rect> Slider::HitArea() const { return interactable ? std::optional(GetNode().Bounds()) : std::nullopt; }
 
 void Slider::OnLayout() {
     const glm::vec2 point = Travel().At({(value - min) / (max - min), 0.5f});

@@ -10,7 +10,8 @@ void ChooseCountDialog::OnCreated() {
     _cancelButton->Clicked.Add(this, &ChooseCountDialog::Hide);
 }
 
-ChooseCountDialog& ChooseCountDialog::Setup(float rate, int64_t min, int64_t max, ChooseCountView::ResultValueCalculator calculator) {
+ChooseCountDialog& ChooseCountDialog::Setup(float rate, int64_t min, int64_t max,
+                                            ChooseCountView::ResultValueCalculator calculator) {
     CountView().Setup(rate, min, max, std::move(calculator));
     return *this;
 }

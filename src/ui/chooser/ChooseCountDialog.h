@@ -10,7 +10,8 @@ class ChooseCountDialog : public Dialog {
 public:
     using ApplyHandler = std::function<void(float rate, int64_t count)>;
 
-    ChooseCountDialog& Setup(float rate, int64_t min, int64_t max, ChooseCountView::ResultValueCalculator calculator = {});
+    ChooseCountDialog& Setup(float rate, int64_t min, int64_t max,
+                             ChooseCountView::ResultValueCalculator calculator = {});
     ChooseCountDialog& SetApplyHandler(ApplyHandler onApply);
     ChooseCountView& CountView() const { return GetNode().Require<ChooseCountView>(); }
 

@@ -49,8 +49,10 @@ void ChooseCountView::UpdateView() {
         _countText->SetText(_countTextKey, {_count});
 
     const int64_t product = MathA::Ceil(_rate * static_cast<float>(_count));
-    spdlog::debug("[CCV] UpdateView : {} {} {} {}", _count, static_cast<bool>(_resultValueText), !_calcResultValue, product);
-    if (_resultValueText) _resultValueText->SetText(_resultTextKey, {_calcResultValue ? _calcResultValue(_count, _rate) : product});
+    spdlog::debug("[CCV] UpdateView : {} {} {} {}", _count, static_cast<bool>(_resultValueText), !_calcResultValue,
+                  product);
+    if (_resultValueText)
+        _resultValueText->SetText(_resultTextKey, {_calcResultValue ? _calcResultValue(_count, _rate) : product});
 }
 
 } // namespace Vorsa

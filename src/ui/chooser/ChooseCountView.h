@@ -50,8 +50,8 @@ private:
     int64_t _maxCount = 0;
     float _rate = 0;
     ResultValueCalculator _calcResultValue;
-    BOOST_DESCRIBE_CLASS(ChooseCountView, (Component), (ChangeStep, _countTextKey, _rateTextKey, _resultTextKey), (_countText),
-                         (_lessButton, _moreButton, _rateText, _resultValueText))
+    BOOST_DESCRIBE_CLASS(ChooseCountView, (Component), (ChangeStep, _countTextKey, _rateTextKey, _resultTextKey),
+                         (_countText), (_lessButton, _moreButton, _rateText, _resultValueText))
 };
 
 } // namespace Vorsa

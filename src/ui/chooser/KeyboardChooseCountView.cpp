@@ -33,7 +33,9 @@ void KeyboardChooseCountView::SetKeyboard(Keyboard& keyboard) {
     OnVisibilityChanged(keyboard.Visible());
 }
 
-void KeyboardChooseCountView::OnNumberInput(int number) { SetCount(SaturatingAdd(SaturatingMultiply(Count(), 10), number)); }
+void KeyboardChooseCountView::OnNumberInput(int number) {
+    SetCount(SaturatingAdd(SaturatingMultiply(Count(), 10), number));
+}
 
 void KeyboardChooseCountView::OnVisibilityChanged(bool visible) {
     _blink.Stop();

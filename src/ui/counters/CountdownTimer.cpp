@@ -43,7 +43,8 @@ void CountdownTimer::OnFrame() {
         _rewindSpeed = 0;
         return;
     }
-    int64_t timeLeft = SaturatingSubtract(SaturatingAdd(_startTimeTicks, _durationTicks), Platform::Current().Clock().UtcTicks());
+    int64_t timeLeft =
+        SaturatingSubtract(SaturatingAdd(_startTimeTicks, _durationTicks), Platform::Current().Clock().UtcTicks());
     if (_rewindSpeed != 0) timeLeft = Rewound(timeLeft);
 
     if (timeLeft <= 0) {
@@ -59,7 +60,8 @@ void CountdownTimer::OnFrame() {
 }
 
 int64_t CountdownTimer::Rewound(int64_t target) {
-    const auto next = SaturateCast<int64_t>(static_cast<double>(_updatedTimeLeft) + Time::Delta() * static_cast<double>(_rewindSpeed));
+    const auto next = SaturateCast<int64_t>(static_cast<double>(_updatedTimeLeft) +
+                                            Time::Delta() * static_cast<double>(_rewindSpeed));
     if (_rewindSpeed < 0 ? next > target : next < target) return next;
     _rewindSpeed = 0;
     return target;

@@ -53,7 +53,8 @@ private:
     int64_t _updatedTimeLeft = std::numeric_limits<int64_t>::min();
     /// Ticks per second; 0 when the shown time is the real one.
     int64_t _rewindSpeed = 0;
-    BOOST_DESCRIBE_CLASS(CountdownTimer, (Component), (), (), (_text, _timeFormatDays, _timeFormatHours, _timeFormatMinutes))
+    BOOST_DESCRIBE_CLASS(CountdownTimer, (Component), (), (),
+                         (_text, _timeFormatDays, _timeFormatHours, _timeFormatMinutes))
 };
 
 } // namespace Vorsa

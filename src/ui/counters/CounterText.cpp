@@ -49,7 +49,8 @@ template <class Number> void RunningNumber<Number>::SetCustomFormatter(CustomFor
     _customFormatter = std::move(formatter);
 }
 
-template <class Number> void RunningNumber<Number>::SetCustomFormatter(std::string formatStringKey, CustomFormatter formatter) {
+template <class Number>
+void RunningNumber<Number>::SetCustomFormatter(std::string formatStringKey, CustomFormatter formatter) {
     _type = Type::LOCALIZED_CUSTOM_FORMATTER;
     _formatStringKey = std::move(formatStringKey);
     _customFormatter = std::move(formatter);
@@ -60,7 +61,8 @@ template <class Number> void RunningNumber<Number>::OnFrame() {
     const auto target = static_cast<double>(_targetValue);
     const double step = _changeSpeed * Time::Delta();
     // Unlike min and max, these end on the target when an infinite step makes the sum undefined.
-    _currentValue = _displayedValue < _targetValue ? std::fmin(_currentValue + step, target) : std::fmax(_currentValue - step, target);
+    _currentValue = _displayedValue < _targetValue ? std::fmin(_currentValue + step, target)
+                                                   : std::fmax(_currentValue - step, target);
     if constexpr (std::integral<Number>)
         _displayedValue = _currentValue == target ? _targetValue : SaturateCast<Number>(_currentValue);
     else

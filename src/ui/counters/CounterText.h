@@ -55,7 +55,8 @@ private:
     Number _prevDisplayedValue = 0;
     CompleteHandler _onComplete;
     bool _completeHandled = true;
-    BOOST_DESCRIBE_CLASS(RunningNumber, (Component), (), (), (_duration, _minChangeSpeed, _type, _formatString, _formatStringKey))
+    BOOST_DESCRIBE_CLASS(RunningNumber, (Component), (), (),
+                         (_duration, _minChangeSpeed, _type, _formatString, _formatStringKey))
 };
 
 /// A running whole number, which can also report each step.

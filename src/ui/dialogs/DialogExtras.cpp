@@ -11,8 +11,10 @@ void DialogSound::OnStart() {
     auto* dialog = Get<Dialog>();
     if (!dialog) return;
     constexpr float Volume = 0.1f;
-    dialog->AddShownHandler(this, [](Dialog&) { Context::SoundPlayer().PlaySound("window_open", MasterMixerGroup::SFXCONST, Volume); });
-    dialog->AddHiddenHandler(this, [](Dialog&) { Context::SoundPlayer().PlaySound("window_close", MasterMixerGroup::SFXCONST, Volume); });
+    dialog->AddShownHandler(
+        this, [](Dialog&) { Context::SoundPlayer().PlaySound("window_open", MasterMixerGroup::SFXCONST, Volume); });
+    dialog->AddHiddenHandler(
+        this, [](Dialog&) { Context::SoundPlayer().PlaySound("window_close", MasterMixerGroup::SFXCONST, Volume); });
 }
 
 void InterstitialDialog::OnStart() {

@@ -57,7 +57,8 @@ private:
     Template _statsDialog;
     Template _viewVideoDialog;
     Template _updateLvlTemplate;
-    BOOST_DESCRIBE_CLASS(OptimizedDialogSource, (Component), (), (), (_statsDialog, _viewVideoDialog, _updateLvlTemplate))
+    BOOST_DESCRIBE_CLASS(OptimizedDialogSource, (Component), (), (),
+                         (_statsDialog, _viewVideoDialog, _updateLvlTemplate))
 };
 
 /// Has its content name every template; asking for one that it lacks is an error.

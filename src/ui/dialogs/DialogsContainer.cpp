@@ -13,7 +13,9 @@ namespace {
 using Handler = DialogsContainer::Handler;
 
 ThreeButtonDialog& WithTwoButtons(ThreeButtonDialog& dialog, Handler positive, Handler negative) {
-    return dialog.SetNeutralEnabled(false).AddPositiveHandler(std::move(positive)).AddNegativeHandler(std::move(negative));
+    return dialog.SetNeutralEnabled(false)
+        .AddPositiveHandler(std::move(positive))
+        .AddNegativeHandler(std::move(negative));
 }
 
 ThreeButtonDialog& WithOneButton(ThreeButtonDialog& dialog, Handler handler) {
@@ -66,31 +68,37 @@ ThreeButtonDialog& DialogsContainer::ShowTwoButtonsDialog(const std::string& tit
 ThreeButtonDialog& DialogsContainer::ShowTwoButtonsDialog(const std::string& titleKey, const std::string& messageKey,
                                                           bool /*withHideArea*/, Handler positiveHandler,
                                                           Handler negativeHandler) {
-    return ShowTwoButtonsDialog(titleKey, messageKey, std::move(positiveHandler), std::move(negativeHandler)).RemoveHideArea();
+    return ShowTwoButtonsDialog(titleKey, messageKey, std::move(positiveHandler), std::move(negativeHandler))
+        .RemoveHideArea();
 }
 
 ThreeButtonDialog& DialogsContainer::ShowTwoButtonsDialog(const std::string& titleKey, TextArguments titleArgs,
                                                           const std::string& messageKey, TextArguments messageArgs,
                                                           Handler positiveHandler, Handler negativeHandler) {
-    ThreeButtonDialog& dialog = Common().SetTitle(titleKey, std::move(titleArgs)).SetMessage(messageKey, std::move(messageArgs));
+    ThreeButtonDialog& dialog =
+        Common().SetTitle(titleKey, std::move(titleArgs)).SetMessage(messageKey, std::move(messageArgs));
     return Open(WithTwoButtons(dialog, std::move(positiveHandler), std::move(negativeHandler)));
 }
 
 ThreeButtonDialog& DialogsContainer::ShowTwoButtonsDialog(const std::string& titleKey, const std::string& delimiter,
                                                           TextParts messageParts, Handler positiveHandler,
-                                                          Handler negativeHandler, Dialog::DialogHiddenHandler hiddenHandler) {
+                                                          Handler negativeHandler,
+                                                          Dialog::DialogHiddenHandler hiddenHandler) {
     ThreeButtonDialog& dialog = Common().SetTitle(titleKey).SetMessageParts(delimiter, std::move(messageParts));
     dialog.AddHiddenHandler(this, std::move(hiddenHandler));
     return Open(WithTwoButtons(dialog, std::move(positiveHandler), std::move(negativeHandler)));
 }
 
-ThreeButtonDialog& DialogsContainer::ShowOneButtonDialog(const std::string& titleKey, const std::string& messageKey, Handler handler) {
+ThreeButtonDialog& DialogsContainer::ShowOneButtonDialog(const std::string& titleKey, const std::string& messageKey,
+                                                         Handler handler) {
     return Open(WithOneButton(Common().SetTitle(titleKey).SetMessage(messageKey), std::move(handler)));
 }
 
 ThreeButtonDialog& DialogsContainer::ShowOneButtonDialog(const std::string& titleKey, TextArguments titleArgs,
-                                                         const std::string& messageKey, TextArguments messageArgs, Handler handler) {
-    ThreeButtonDialog& dialog = Common().SetTitle(titleKey, std::move(titleArgs)).SetMessage(messageKey, std::move(messageArgs));
+                                                         const std::string& messageKey, TextArguments messageArgs,
+                                                         Handler handler) {
+    ThreeButtonDialog& dialog =
+        Common().SetTitle(titleKey, std::move(titleArgs)).SetMessage(messageKey, std::move(messageArgs));
     return Open(WithOneButton(dialog, std::move(handler)));
 }
 

@@ -28,8 +28,10 @@ void ViewVideoDialogController::OnEnabled() {
 void ViewVideoDialogController::OnDisabled() { Context::AdsHelper().OnVideoStateChanged.Remove(this); }
 
 void ViewVideoDialogController::UpdateProgress() {
-    const int64_t last = Context::DataHelper().GetLong(EnumName(Context::SceneService().CurrentScene()) + LAST_SPEED_UP_TIME);
-    const int64_t remaining = SaturatingSubtract(SaturatingAdd(last, TicksPerHour), Platform::Current().Clock().UtcTicks());
+    const int64_t last =
+        Context::DataHelper().GetLong(EnumName(Context::SceneService().CurrentScene()) + LAST_SPEED_UP_TIME);
+    const int64_t remaining =
+        SaturatingSubtract(SaturatingAdd(last, TicksPerHour), Platform::Current().Clock().UtcTicks());
     const bool coolingDown = last != 0 && remaining > 0;
     _progressBar->GetNode().SetActive(coolingDown);
     _progressBar->SetProgress(coolingDown ? 1 - static_cast<float>(remaining) / static_cast<float>(TicksPerHour) : 0);

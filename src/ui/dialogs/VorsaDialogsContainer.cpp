@@ -51,8 +51,9 @@ ThreeButtonDialog& VorsaDialogsContainer::ShowPlotChoiceDialog(Handler positiveH
     return Open(WithAnswers(dialog, std::move(positiveHandler), std::move(negativeHandler)));
 }
 
-ThreeButtonDialog& VorsaDialogsContainer::ShowViewVideoDialog(const std::string& titleKey, const std::string& messageKey,
-                                                              Handler positiveHandler, Handler negativeHandler) {
+ThreeButtonDialog& VorsaDialogsContainer::ShowViewVideoDialog(const std::string& titleKey,
+                                                              const std::string& messageKey, Handler positiveHandler,
+                                                              Handler negativeHandler) {
     auto& dialog = Create<ViewVideoDialogController>(_dialogSource->GetViewVideoDialogTemplate());
     dialog.SetTitle(titleKey).SetMessage(messageKey);
     return Open(WithAnswers(dialog, std::move(positiveHandler), std::move(negativeHandler)));
@@ -66,9 +67,12 @@ ThreeButtonDialog& VorsaDialogsContainer::ShowViewVideoDialog(const std::string&
     return Open(WithAnswers(dialog, std::move(positiveHandler), {}));
 }
 
-void VorsaDialogsContainer::ShowSettingsDialog() { Open(Create<SettingsDialog>(_dialogSource->GetSettingsDialogTemplate())); }
+void VorsaDialogsContainer::ShowSettingsDialog() {
+    Open(Create<SettingsDialog>(_dialogSource->GetSettingsDialogTemplate()));
+}
 
-ResolveSavesDialog& VorsaDialogsContainer::ShowResolveSavesDialog(double moneyCount, int64_t diamondsCount, int64_t serverTime) {
+ResolveSavesDialog& VorsaDialogsContainer::ShowResolveSavesDialog(double moneyCount, int64_t diamondsCount,
+                                                                  int64_t serverTime) {
     auto& dialog = Create<ResolveSavesDialog>(_dialogSource->GetResolveSavesDialogTemplate());
     dialog.Setup(moneyCount, diamondsCount, serverTime);
     return Open(dialog);

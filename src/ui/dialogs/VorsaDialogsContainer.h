@@ -71,23 +71,28 @@ public:
     ThreeButtonDialog& ShowNoMoneyDialog(const std::string& titleKey, const std::string& messageKey,
                                          Handler positiveHandler, double moneyAmount);
     GetPassiveIncomeDialog& ShowGetPassiveIncomeDialog(int64_t duration, double moneyCount,
-                                                       CollectHandler onRegularCollectClicked, CollectHandler onX2CollectClicked);
+                                                       CollectHandler onRegularCollectClicked,
+                                                       CollectHandler onX2CollectClicked);
     /// Shown at the end of the frame.
     GetPassiveIncomeDialog& ShowCityPassiveIncomeDialog(int64_t duration, double moneyCount,
-                                                        CollectHandler onRegularCollectClicked, CollectHandler onX2CollectClicked);
-    BuyWorkplaceDialog& ShowOpenFloorDialog(const WorkplaceSetup& setup, int64_t number, int skinNumber, bool forDiamonds,
-                                            double upgradeDiscountMult, const WorkplacesPreviewSetup& workplacesPreviewSetup,
+                                                        CollectHandler onRegularCollectClicked,
+                                                        CollectHandler onX2CollectClicked);
+    BuyWorkplaceDialog& ShowOpenFloorDialog(const WorkplaceSetup& setup, int64_t number, int skinNumber,
+                                            bool forDiamonds, double upgradeDiscountMult,
+                                            const WorkplacesPreviewSetup& workplacesPreviewSetup,
                                             std::function<void(int)> onBuyClicked);
-    BuyUpgradesDialog& ShowBuyUpgradesDialog(WorkplaceController& workplaceController, const WorkplacesViewSetup& workplacesViewSetup,
+    BuyUpgradesDialog& ShowBuyUpgradesDialog(WorkplaceController& workplaceController,
+                                             const WorkplacesViewSetup& workplacesViewSetup,
                                              std::function<void(const CalculatedUpgradeInfo&)> onBuyClicked,
                                              double upgradeDiscountMult, bool inTutorialState);
     ManagersListDialog& ShowManagersListDialog(const LocationData& locationData, std::shared_ptr<Location> location,
                                                std::shared_ptr<Workplace> workplace, IManagersListCallback& callback,
                                                Dialog::DialogHiddenHandler onDialogHidden);
-    HireManagerDialog& ShowHireManagerDialog(const ManagersViewSetup& viewSetup, ManagerViewType viewType, const std::string& nameKey,
-                                             const std::string& historyKey, double price, HireHandler onHireClicked);
-    SellManagerDialog& ShowSellManagerDialog(const ManagersViewSetup& viewSetup, std::shared_ptr<Manager> manager, double price,
-                                             SellHandler onSellClicked);
+    HireManagerDialog& ShowHireManagerDialog(const ManagersViewSetup& viewSetup, ManagerViewType viewType,
+                                             const std::string& nameKey, const std::string& historyKey, double price,
+                                             HireHandler onHireClicked);
+    SellManagerDialog& ShowSellManagerDialog(const ManagersViewSetup& viewSetup, std::shared_ptr<Manager> manager,
+                                             double price, SellHandler onSellClicked);
     StatsDialog& ShowStatsDialog(LocationController& locationController);
     BonusesDialog& ShowBonusesDialogDialog(BonusesController& bonusesController);
 

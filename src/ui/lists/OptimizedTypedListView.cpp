@@ -11,7 +11,9 @@ constexpr float Margin = 0.05f;
 
 } // namespace
 
-void OptimizedTypedListView::OnCreated() { _scrollRect->Scrolled.Add(this, &OptimizedTypedListView::UpdateVisibleItems); }
+void OptimizedTypedListView::OnCreated() {
+    _scrollRect->Scrolled.Add(this, &OptimizedTypedListView::UpdateVisibleItems);
+}
 
 void OptimizedTypedListView::OnStart() {
     for (const Ref<Node>& sample : _itemSamples) sample->SetActive(false);
@@ -93,7 +95,8 @@ void OptimizedTypedListView::FreeItemView(int position) {
 
 void OptimizedTypedListView::ShiftItems(int from, int by) {
     std::map<int, ViewData> shifted;
-    for (const auto& [position, view] : _usedItemsByPosition) shifted[position < from ? position : position + by] = view;
+    for (const auto& [position, view] : _usedItemsByPosition)
+        shifted[position < from ? position : position + by] = view;
     _usedItemsByPosition = std::move(shifted);
     for (const auto& [position, view] : _usedItemsByPosition) SetupItemPosition(position, *view.ItemView);
 }

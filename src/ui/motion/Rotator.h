@@ -12,7 +12,8 @@ class Rotator : public Component {
     static constexpr float DegreesPerSecond = 100;
 
     void OnFrame() override {
-        GetNode().SetRotation(std::fmod(GetNode().Rotation() + _direction * _speed * DegreesPerSecond * Time::Delta(), 360.0f));
+        GetNode().SetRotation(
+            std::fmod(GetNode().Rotation() + _direction * _speed * DegreesPerSecond * Time::Delta(), 360.0f));
     }
 
     /// 1 is counter-clockwise, -1 clockwise.

@@ -27,7 +27,8 @@ void YoYoEffect::Play() {
     _sequence = Tweens::Sequence(*this);
     if (_amplitude != 0) {
         // The bob is played in the parent's coordinates, so that the node still follows a parent that moves.
-        const float unit = node.Parent() ? (node.Parent()->Transform() * glm::vec2(0, 1) - node.Parent()->Position()).y : 1;
+        const float unit =
+            node.Parent() ? (node.Parent()->Transform() * glm::vec2(0, 1) - node.Parent()->Position()).y : 1;
         const float rise = (_reversed ? -_amplitude : _amplitude) / (unit != 0 ? unit : 1);
         _sequence.Insert(0, Tweens::AnchoredMoveY(node, node.At().y + rise, _duration).SetEase(_easeMove));
     }

@@ -35,7 +35,8 @@ private:
     RoutineHandle _wait;
     Tween _sequence;
     BOOST_DESCRIBE_CLASS(YoYoEffect, (Component), (), (),
-                         (_delay, _reversed, _amplitude, _duration, _easeMove, _withScale, _maxScale, _withAlpha, _endAlpha, _ease))
+                         (_delay, _reversed, _amplitude, _duration, _easeMove, _withScale, _maxScale, _withAlpha,
+                          _endAlpha, _ease))
 };
 
 } // namespace Vorsa

@@ -4,7 +4,8 @@ namespace Vorsa {
 
 class Dialog;
 
-/// Saving to and loading from the cloud as the player sees it: behind the progress overlay, with a toast for the outcome.
+/// Saving to and loading from the cloud as the player sees it: behind the progress overlay, with a toast for the
+/// outcome.
 namespace CloudActions {
 
 void SaveGame();

@@ -14,7 +14,8 @@ class SelectLanguageDialog : public ThreeButtonDialog {
     Ref<Button> _nextLocaleButton;
     Ref<Button> _prevLocaleButton;
     Ref<LocalizedImage> _langImage;
-    BOOST_DESCRIBE_CLASS(SelectLanguageDialog, (ThreeButtonDialog), (), (), (_nextLocaleButton, _prevLocaleButton, _langImage))
+    BOOST_DESCRIBE_CLASS(SelectLanguageDialog, (ThreeButtonDialog), (), (),
+                         (_nextLocaleButton, _prevLocaleButton, _langImage))
 };
 
 } // namespace Vorsa

@@ -32,7 +32,8 @@ float Audible(float volume) { return volume < QuietestLevel ? MuteLevel : volume
 
 void SignIn() {
     if (Context::ServicesHelper().IsAuthenticated())
-        VorsaDialogsContainer::Current().ShowOneButtonDialog("services_error_title", "services_already_connected_message");
+        VorsaDialogsContainer::Current().ShowOneButtonDialog("services_error_title",
+                                                             "services_already_connected_message");
     else
         Context::ServicesHelper().Authenticate();
 }
@@ -58,9 +59,7 @@ void SettingsDialog::OnStart() {
     _prevLocaleButton->Clicked.Add(this, [this] { UpdateLanguage(Context::LocaleHelper().GetPrevLocaleKey()); });
 }
 
-void SettingsDialog::Show(Node& parentTransform) {
-    Dialog::Show(parentTransform);
-}
+void SettingsDialog::Show(Node& parentTransform) { Dialog::Show(parentTransform); }
 
 void SettingsDialog::ConnectVolumes() {
     _musicVolume->SetValue(Audible(Prefs().GetFloat(AudioMixerController::MusicVolumePref)));
@@ -108,7 +107,8 @@ void SettingsDialog::ChangeSFxVolume(float volume) {
 }
 
 void SettingsDialog::OnServicesActionCompleted(bool success) {
-    if (!success) VorsaDialogsContainer::Current().ShowOneButtonDialog("services_error_title", "services_error_message");
+    if (!success)
+        VorsaDialogsContainer::Current().ShowOneButtonDialog("services_error_title", "services_error_message");
 }
 
 void SettingsDialog::UpdateLanguage(const std::string& localeKey) {

@@ -47,8 +47,8 @@ private:
     Ref<Button> _gdprText;
     BOOST_DESCRIBE_CLASS(SettingsDialog, (Dialog), (), (),
                          (_pages, _musicVolume, _SFxVolume, _saveButton, _loadButton, _servicesButton, _feedbackButton,
-                          _vkButton, _instaButton, _youtubeButton, _facebookButton, _nextLocaleButton, _prevLocaleButton,
-                          _notificationToggle, _notificationText, _gdprText))
+                          _vkButton, _instaButton, _youtubeButton, _facebookButton, _nextLocaleButton,
+                          _prevLocaleButton, _notificationToggle, _notificationText, _gdprText))
 };
 
 } // namespace Vorsa

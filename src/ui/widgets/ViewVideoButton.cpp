@@ -12,7 +12,9 @@ void ViewVideoButton::OnEnabled() {
 
 void ViewVideoButton::CheckForReward() { OnRewardVideoStateChanged(Context::AdsHelper().HasRewardedVideo()); }
 
-void ViewVideoButton::OnRewardVideoStateChanged(bool available) { GetNode().Require<Button>().interactable = available; }
+void ViewVideoButton::OnRewardVideoStateChanged(bool available) {
+    GetNode().Require<Button>().interactable = available;
+}
 
 void ViewVideoButton::DeactivateRewardChecking() {
     CancelInvokes();
