@@ -1,8 +1,25 @@
 #include "app/GameTypes.h"
+#include "economy/VorsaContext.h"
+#include "economy/bonuses/BonusesController.h"
+#include "economy/bonuses/GlobalCapacityBoostController.h"
+#include "economy/income/ActiveX2Controller.h"
+#include "economy/income/BackgroundWorkController.h"
+#include "economy/income/IncomeHelper.h"
+#include "economy/setup/BonusesSetup.h"
+#include "economy/setup/LocationDataContainer.h"
+#include "economy/setup/OffersConfig.h"
+#include "economy/setup/SettingsHolder.h"
+#include "economy/setup/WorkplacesViewSetup.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/figure/FigureData.h"
+#include "progression/wheel/RouletteSettings.h"
 
 namespace Vorsa {
 
-void AddEconomyTypes(TypeRegistry& types) { types.Add<>(); }
+void AddEconomyTypes(TypeRegistry& types) {
+    types.Add<VorsaContext, VorsaDataHelper, SettingsHolder, IncomeHelper, GlobalCapacityBoostController,
+              BonusesController, BackgroundWorkController, ActiveX2Controller>();
+    types.AddConfig<WorkplacesViewSetup>("Config/Workplaces/");
+}
 
 } // namespace Vorsa

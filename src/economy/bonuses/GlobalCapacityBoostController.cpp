@@ -1,0 +1,78 @@
+#include "economy/bonuses/GlobalCapacityBoostController.h"
+
+#include "core/messages/MessageKeys.h"
+#include "core/messages/Messenger.h"
+#include "core/util/Now.h"
+#include "economy/VorsaContext.h"
+#include "engine/math/Saturate.h"
+#include "engine/scene/PerRun.h"
+#include "engine/scene/Scenes.h"
+
+namespace Vorsa {
+
+const GlobalCapacityBoost& GlobalCapacityBoostController::currentBoost() {
+    return VorsaContext::GlobalCapacityBoostController()._current;
+}
+
+void GlobalCapacityBoostController::AssignCapacityBoostRate(GlobalCapacityBoostType source, GlobalCapacityBoost boost) {
+    boost.Activate(source);
+    _boosts[source] = boost;
+    UpdateState();
+}
+
+void GlobalCapacityBoostController::UpdateState() {
+    const GlobalCapacityBoost* best = nullptr;
+    for (const auto& [source, boost] : _boosts) {
+        if (boost.LeftoverDurationSecs() > 0 && (!best || boost.boostRate > best->boostRate)) best = &boost;
+    }
+    _current = best ? *best : GlobalCapacityBoost();
+    if (best) _timerEndTics = SaturatingAdd(UtcNow(), best->LeftoverDurationTics());
+    Messenger::Broadcast(MessageKeys::CapacityBoostRateChanged,
+                         Bundle().Set(MessageKeys::CapacityBoostRateValue, _current.boostRate));
+}
+
+void GlobalCapacityBoostController::AssignBoosts() {
+    using namespace GlobalCapacityBoostUtils;
+    for (const auto source : {GlobalCapacityBoostType::Helicopter, GlobalCapacityBoostType::Roulette}) {
+        const int64_t end = SaturatingAdd(GetBoostActivationTimeTics(source), GetBoostDurationTics(source));
+        const int64_t left = std::max<int64_t>(SaturatingSubtract(end, UtcNow()), 0);
+        GlobalCapacityBoost boost(left / TicksPerSecond, GetBoostRate(source));
+        if (left > 0) boost.Activate(source);
+        _boosts[source] = boost;
+    }
+}
+
+void GlobalCapacityBoostController::ClearBoosts() {
+    for (auto& [source, boost] : _boosts) boost.boostDuration = 0;
+    UpdateState();
+}
+
+void GlobalCapacityBoostController::OnEnabled() {
+    Messenger::AddListener(MessageKeys::CapacityBoostReceived, this, &GlobalCapacityBoostController::OnBoostReceived);
+}
+
+void GlobalCapacityBoostController::OnDisabled() {
+    Messenger::RemoveListener(MessageKeys::CapacityBoostReceived, this,
+                              &GlobalCapacityBoostController::OnBoostReceived);
+}
+
+void GlobalCapacityBoostController::OnStart() {
+    PerRun<Scenes>().Loaded.Add(this, [this] {
+        AssignBoosts();
+        UpdateState();
+    });
+}
+
+void GlobalCapacityBoostController::OnFrame() {
+    if (_timerEndTics && UtcNow() >= *_timerEndTics) {
+        _timerEndTics.reset();
+        UpdateState();
+    }
+}
+
+void GlobalCapacityBoostController::OnBoostReceived(const Bundle& bundle) {
+    AssignCapacityBoostRate(bundle.Get<GlobalCapacityBoostType>(MessageKeys::CapacityBoostTypeKey),
+                            bundle.Get<GlobalCapacityBoost>(MessageKeys::CapacityBoostKey));
+}
+
+} // namespace Vorsa

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/scenes/LocationType.h"
+#include "economy/setup/ManagersViewSetup.h"
+#include "economy/setup/WorkplaceSetup.h"
+
+namespace Vorsa {
+
+struct FigureData;
+
+/// The balance of one location, and the look of its managers.
+struct LocationData {
+    LocationType Type = LocationType::None;
+    double LocationPrice = 0;
+    WorkplaceSetup DeliveringSetup;
+    WorkplaceSetup CollectingSetup;
+    WorkplaceSetup RobberySetup;
+    int64_t MaxRobberyCount = 0;
+    Config<ManagersViewSetup> ManagerViewSetup;
+    std::vector<Config<FigureData>> ManagerAnimationsAssets; ///< Among which the managers' skins are found.
+    float ManagerLossyScale = 1;
+};
+BOOST_DESCRIBE_STRUCT(LocationData, (),
+                      (Type, LocationPrice, DeliveringSetup, CollectingSetup, RobberySetup, MaxRobberyCount,
+                       ManagerViewSetup, ManagerAnimationsAssets, ManagerLossyScale))
+
+} // namespace Vorsa

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/content/Config.h"
+#include "engine/scene/Component.h"
+
+namespace Vorsa {
+
+struct BonusesSetup;
+struct RouletteSettings;
+class LocationDataContainer;
+
+/// Holds the configuration that the whole game shares; reached as `VorsaContext::SettingsHolder()`.
+class SettingsHolder : public Component {
+public:
+    Config<Vorsa::BonusesSetup> BonusesSetup;
+    Config<RouletteSettings> RouletteSetings;
+    Config<Vorsa::LocationDataContainer> LocationDataContainer;
+
+    BOOST_DESCRIBE_CLASS(SettingsHolder, (Component), (BonusesSetup, RouletteSetings, LocationDataContainer), (), ())
+};
+
+} // namespace Vorsa
