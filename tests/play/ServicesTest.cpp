@@ -9,6 +9,8 @@
 #include "core/scenes/SceneData.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/TimeRewindController.h"
+#include "core/services/ServicesHelper.h"
+#include "economy/records/Location.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
@@ -190,6 +192,39 @@ TEST_F(ServicesTest, AnInterstitialWaitsThreeMinutesAfterTheLastAdvert) {
     EXPECT_TRUE(showsAfter(2));
     game.Tap("Skip");
     EXPECT_FALSE(showsAfter(0));
+}
+
+TEST_F(ServicesTest, InTestModeADialogsButtonPaysInsteadOfAnAdvert) {
+    Template("Templates/Interface").Instantiate();
+    bool paid = false;
+    Context::AdsHelper().testingMode = true;
+    Context::AdsHelper().PlayRewardedVideo([&] { paid = true; });
+    game.Wait(7);
+    EXPECT_FALSE(paid);
+    game.Tap("\"OK\"");
+    EXPECT_TRUE(paid);
+}
+
+TEST_F(ServicesTest, TheProfilesScreensShowTheSavedGameButOnlyWhileSignedIn) {
+    Template("Templates/Interface").Instantiate();
+    const auto village = std::make_shared<Location>();
+    village->Type = LocationType::Village;
+    village->TotalIncomes = 2.5e6;
+    Context::DataHelper().Set(village);
+
+    Context::ServicesHelper().ShowLeaderboards();
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("Village/Rank"), "1");
+    EXPECT_EQ(game.TextOf("Total"), "$2.5m");
+
+    Context::ServicesHelper().Logout();
+    game.Wait(0.1);
+    Context::ServicesHelper().ShowAchievements();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Sees("dialog_achievements"));
+
+    Context::ServicesHelper().Authenticate([] { Context::ServicesHelper().ShowAchievements(); });
+    game.Until("\"0 / 10\"", 1);
 }
 
 TEST_F(ServicesTest, TheAdvertBudgetRechargesAcrossARestart) {

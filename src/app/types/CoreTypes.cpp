@@ -17,12 +17,16 @@
 #include "core/scenes/SceneObject.h"
 #include "core/scenes/TimeRewindController.h"
 #include "core/services/AnalyticsHelper.h"
+#include "core/services/Pages.h"
 #include "core/services/ServicesHelper.h"
 #include "core/startup/GameController.h"
 #include "core/startup/LogoController.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "progression/profile/AchievementView.h"
+#include "progression/profile/LeaderboardView.h"
 #include "ui/localization/LocaleHelper.h"
 #include "ui/localization/LocalizedImage.h"
 #include "ui/localization/LocalizedText.h"
@@ -34,6 +38,7 @@ void AddCoreTypes(TypeRegistry& types) {
     types.Add<LogoController, GameController, SceneData, SceneObject, DelayedCallback, TimeRewindController>();
     types.Add<AudioMixerController, MusicPlayer, SoundPlayer, PointAudioSource>();
     types.Add<AdsHelper, AdsViewController, InterstitialButton, HouseAdvertPresenter, HouseAdvertView>();
+    types.Add<AchievementView, LeaderboardView>();
     types.Add<LocaleHelper, LocalizedText, LocalizedImage>();
 }
 

@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "core/cloud/Snapshot.h"
 #include "core/data/DataHelper.h"
-#include "platform/Clock.h"
+#include "core/util/Now.h"
 #include "platform/Platform.h"
 #include "platform/services/CloudStore.h"
 
@@ -11,30 +11,23 @@
 
 namespace Vorsa {
 
-void SavingHelper::SaveGame(OperationCompletedHandler handler) {
-    Begin({Direction::Save, std::move(handler)});
-}
+void SavingHelper::SaveGame(OperationCompletedHandler handler) { Begin({Direction::Save, std::move(handler)}); }
 
-void SavingHelper::LoadCloudData(OperationCompletedHandler handler) {
-    Begin({Direction::Load, std::move(handler)});
-}
+void SavingHelper::LoadCloudData(OperationCompletedHandler handler) { Begin({Direction::Load, std::move(handler)}); }
 
 void SavingHelper::Begin(Request request) {
-    if (InAction())
-        return;
+    if (InAction()) return;
     _request = std::move(request);
     Platform::Current().Cloud().Synchronize();
 }
 
 void SavingHelper::OnFrame() {
     const std::optional<bool> synchronized = Platform::Current().Cloud().PollSynchronized();
-    if (!synchronized || !_request)
-        return;
+    if (!synchronized || !_request) return;
 
     const Request request = *std::exchange(_request, std::nullopt);
     const bool success = *synchronized && CarryOut(request);
-    if (request.handler)
-        request.handler(success);
+    if (request.handler) request.handler(success);
 }
 
 bool SavingHelper::CarryOut(const Request& request) {
@@ -43,20 +36,16 @@ bool SavingHelper::CarryOut(const Request& request) {
         return request.handler && Platform::Current().Cloud().SetString(DATA_KEY, SerializeSavingData(store.GetData()));
 
     const SavedData data = DeserializeData();
-    if (!data.empty())
-        store.ApplyData(data);
+    if (!data.empty()) store.ApplyData(data);
     return !data.empty();
 }
 
-std::string SavingHelper::SerializeSavingData(const SavedData& data) {
-    return Snapshot::Write(data, Platform::Current().Clock().UtcTicks());
-}
+std::string SavingHelper::SerializeSavingData(const SavedData& data) { return Snapshot::Write(data, UtcNow()); }
 
 SavedData SavingHelper::DeserializeData() {
     const std::string text = Platform::Current().Cloud().GetString(DATA_KEY).value_or("");
     spdlog::info(text.empty() ? "SavingHelper -- DATA NOT EXIST" : "SavingHelper -- DATA EXIST");
-    if (text.empty())
-        return {};
+    if (text.empty()) return {};
 
     try {
         return Snapshot::Read(text, Context::DataHelper().Types());

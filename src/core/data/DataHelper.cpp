@@ -4,8 +4,8 @@
 #include "core/data/RecordType.h"
 #include "core/data/SqliteDataContainer.h"
 #include "core/util/EnumName.h"
+#include "core/util/Now.h"
 #include "engine/scene/Errors.h"
-#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "story/tutorial/TutorNameId.h"
 
@@ -15,19 +15,13 @@ namespace Vorsa {
 
 namespace {
 
-std::filesystem::path DatabaseFile() {
-    return Platform::Current().DataDir() / "vorsa.db";
-}
+std::filesystem::path DatabaseFile() { return Platform::Current().DataDir() / "vorsa.db"; }
 
 } // namespace
 
-bool DataHelper::GetTutorialStepComplete(TUTOR_NAME_ID step) {
-    return GetLong(EnumName(step)) == 1;
-}
+bool DataHelper::GetTutorialStepComplete(TUTOR_NAME_ID step) { return GetLong(EnumName(step)) == 1; }
 
-void DataHelper::SetTutorialStepComplete(TUTOR_NAME_ID step) {
-    SetLong(EnumName(step), 1);
-}
+void DataHelper::SetTutorialStepComplete(TUTOR_NAME_ID step) { SetLong(EnumName(step), 1); }
 
 RecordTypes DataHelper::GetDatabaseTypes() const {
     return {&RecordType::Of<HashedLong>(), &RecordType::Of<HashedString>(), &RecordType::Of<HashedDouble>()};
@@ -48,9 +42,8 @@ void DataHelper::OnCreated() {
 }
 
 void DataHelper::OnPause(bool paused) {
-    if (!paused || !IsOpen())
-        return;
-    SetLong(PAUSE_GAME_TIME_PREF, Platform::Current().Clock().UtcTicks());
+    if (!paused || !IsOpen()) return;
+    SetLong(PAUSE_GAME_TIME_PREF, UtcNow());
     Data().OnPause();
 }
 

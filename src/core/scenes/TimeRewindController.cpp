@@ -3,9 +3,8 @@
 #include "core/Context.h"
 #include "core/data/DataHelper.h"
 #include "core/util/EnumName.h"
+#include "core/util/Now.h"
 #include "engine/math/Saturate.h"
-#include "platform/Clock.h"
-#include "platform/Platform.h"
 
 namespace Vorsa {
 
@@ -14,14 +13,10 @@ namespace {
 constexpr char EntryTimePrefix[] = "EntryTimePrefix";
 constexpr char ExitTimePrefix[] = "ExitTimePrefix";
 
-int64_t Now() {
-    return Platform::Current().Clock().UtcTicks();
-}
-
 } // namespace
 
 void TimeRewindController::SetupEntryTime() {
-    _lastEntryTime = Now();
+    _lastEntryTime = UtcNow();
     Context::DataHelper().SetLong(EntryTimePrefix + EnumName(_locationType), _lastEntryTime);
 }
 
@@ -29,9 +24,7 @@ int64_t TimeRewindController::CalculateTimeRewindOnStartGame() const {
     return SaturatingSubtract(_lastExitTime, _lastEntryTime);
 }
 
-int64_t TimeRewindController::CalculateTimeRewindOnPauseEnd() const {
-    return _lastPauseStart - _lastPauseEnd;
-}
+int64_t TimeRewindController::CalculateTimeRewindOnPauseEnd() const { return _lastPauseStart - _lastPauseEnd; }
 
 void TimeRewindController::OnCreated() {
     SetupEntryTime();
@@ -39,12 +32,12 @@ void TimeRewindController::OnCreated() {
 }
 
 void TimeRewindController::OnFocus(bool focused) {
-    (focused ? _lastPauseEnd : _lastPauseStart) = Now();
+    (focused ? _lastPauseEnd : _lastPauseStart) = UtcNow();
     ApplicationFocused(focused);
 }
 
 void TimeRewindController::OnDestroyed() {
-    Context::DataHelper().SetLong(ExitTimePrefix + EnumName(_locationType), Now());
+    Context::DataHelper().SetLong(ExitTimePrefix + EnumName(_locationType), UtcNow());
 }
 
 } // namespace Vorsa

@@ -5,14 +5,17 @@
 #include "core/audio/SoundPlayer.h"
 #include "core/data/DataHelper.h"
 #include "core/services/AnalyticsUtils.h"
+#include "core/services/Pages.h"
+#include "core/util/Now.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scenes.h"
-#include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 #include <chrono>
 
@@ -25,7 +28,7 @@ constexpr float RatePromptDelaySeconds = 10;
 
 int64_t DayOfMonth() {
     using namespace std::chrono;
-    const days today(Platform::Current().Clock().UtcTicks() / TicksPerDay - UnixEpochTicks / TicksPerDay);
+    const days today(UtcNow() / TicksPerDay - UnixEpochTicks / TicksPerDay);
     return static_cast<unsigned>(year_month_day(sys_days(today)).day());
 }
 
@@ -33,8 +36,7 @@ int64_t DayOfMonth() {
 
 void GameController::ApplyFrameRate() {
     Preferences& preferences = Platform::Current().Preferences();
-    if (!preferences.HasKey(PerformancePref))
-        preferences.SetInt(PerformancePref, 0);
+    if (!preferences.HasKey(PerformancePref)) preferences.SetInt(PerformancePref, 0);
     PerRun<Screen>().targetFrameRate = preferences.GetInt(PerformancePref) == 1 ? 30 : 60;
 }
 
@@ -44,13 +46,9 @@ void GameController::OnEnabled() {
     PerRun<Scenes>().Loaded.Add(this, &GameController::LevelWasLoaded);
 }
 
-void GameController::OnDisabled() {
-    PerRun<Scenes>().Loaded.Remove(this);
-}
+void GameController::OnDisabled() { PerRun<Scenes>().Loaded.Remove(this); }
 
-void GameController::OnStart() {
-    CheckPrizes();
-}
+void GameController::OnStart() { CheckPrizes(); }
 
 void GameController::LevelWasLoaded() {
     // The logo scene, shown again after a cloud load, sets a frame rate of its own.
@@ -89,10 +87,15 @@ void GameController::DelayedShow() {
     Context::DataHelper().SetLong(TimeRateAppKey, DayOfMonth());
 }
 
-void GameController::ShowRateGameDialog() {}
+void GameController::ShowRateGameDialog() {
+    const auto decline = [] { Context::DataHelper().SetLong(RateAppShownKey, 1); };
+    if (auto* dialogs = Find<VorsaDialogsContainer>())
+        dialogs->ShowRateGameDialog(
+            "rate_app_title", "rate_app", [this] { RateGame(); }, decline);
+}
 
 void GameController::RateGame() {
-    Platform::Current().Desktop().OpenUrl(_storePage);
+    Platform::Current().Desktop().OpenUrl(_pages->Store);
     Context::DataHelper().SetLong(RateAppShownKey, 1);
     AnalyticsUtils::SendRateOpened();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/content/Config.h"
 #include "engine/scene/Component.h"
 
 namespace Vorsa {
+
+struct Pages;
 
 /// Watches over the game once the first location has switched it on: the frame rate, each scene's music, the offer of
 /// the daily prize, and the request for a rating.
@@ -21,8 +24,6 @@ public:
     void CheckPrizes();
     /// After the tutorial, asks for a rating ten seconds from now: at most once a day, until the player answers.
     void CheckWhetherNeedToShowRateAppDialog();
-    /// Opens the store page and notes the request as answered.
-    void RateGame();
 
 private:
     void OnEnabled() override;
@@ -33,10 +34,11 @@ private:
     void ScheduleRatePrompt();
     void DelayedShow();
     void ShowRateGameDialog();
+    void RateGame();
 
-    std::string _storePage;
+    Config<Pages> _pages;
 
-    BOOST_DESCRIBE_CLASS(GameController, (Component), (), (), (_storePage))
+    BOOST_DESCRIBE_CLASS(GameController, (Component), (), (), (_pages))
 };
 
 } // namespace Vorsa

@@ -24,6 +24,8 @@ public:
     Template GetSelectLanguageDialogTemplate() const { return Lookup("dialog_language_settings"); }
     Template GetViewVideoDialogTemplate() const { return Lookup(ViewVideoName); }
     Template GetNoMoneyDialogTemplate() const { return Lookup("dialog_no_money"); }
+    Template GetAchievementsDialogTemplate() const { return Lookup("dialog_achievements"); }
+    Template GetLeaderboardsDialogTemplate() const { return Lookup("dialog_leaderboards"); }
     Template GetSettingsDialogTemplate() const { return Lookup("dialog_settings"); }
     Template GetWantedPersonsListDialogTemplate() const { return Lookup("dialog_wanted_persons_list"); }
     Template GetResolveSavesDialogTemplate() const { return Lookup("dialog_resolve_saves"); }

@@ -67,6 +67,14 @@ ThreeButtonDialog& VorsaDialogsContainer::ShowViewVideoDialog(const std::string&
     return Open(WithAnswers(dialog, std::move(positiveHandler), {}));
 }
 
+void VorsaDialogsContainer::ShowAchievementsDialog() {
+    Open(Create<Dialog>(_dialogSource->GetAchievementsDialogTemplate()));
+}
+
+void VorsaDialogsContainer::ShowLeaderboardsDialog() {
+    Open(Create<Dialog>(_dialogSource->GetLeaderboardsDialogTemplate()));
+}
+
 void VorsaDialogsContainer::ShowSettingsDialog() {
     Open(Create<SettingsDialog>(_dialogSource->GetSettingsDialogTemplate()));
 }

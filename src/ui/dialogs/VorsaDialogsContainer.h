@@ -59,6 +59,8 @@ public:
                                            const std::string& messageKey, TextArguments messageArgs,
                                            Handler positiveHandler);
     void ShowSettingsDialog();
+    void ShowAchievementsDialog();
+    void ShowLeaderboardsDialog();
     ResolveSavesDialog& ShowResolveSavesDialog(double moneyCount, int64_t diamondsCount, int64_t serverTime);
 
     // Locations
