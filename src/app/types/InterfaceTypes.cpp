@@ -38,6 +38,7 @@
 #include "ui/settings/SettingsDialog.h"
 #include "ui/widgets/ClickSounds.h"
 #include "ui/widgets/CustomUiSlider.h"
+#include "ui/widgets/HiddenWhileBlank.h"
 #include "ui/widgets/ItemsSlider.h"
 #include "ui/widgets/OpaqueClickButton.h"
 #include "ui/widgets/Physics2DClickDetector.h"
@@ -59,8 +60,8 @@ void AddInterfaceTypes(TypeRegistry& types) {
     types.Add<IncomeMoneyEffectController, LaserController, LaserMaterialController, LightWeaponsController,
               MovingSceneObject, PopIn, Rotator, ScalingSceneObject, SkeletonRandomizer, YoYoEffect>();
     types.Add<CamResizer, MapCamResizer, CanvasResizer, SafeAreaTopResizer>();
-    types.Add<ClickSounds, CustomUiSlider, ItemsSlider, OpaqueClickButton, Physics2DClickDetector, ResizeProgressBar,
-              ScaleTouchButton, Tint2DButton, CrossToggleButton, SpriteSwapToggleButton,
+    types.Add<ClickSounds, CustomUiSlider, HiddenWhileBlank, ItemsSlider, OpaqueClickButton, Physics2DClickDetector,
+              ResizeProgressBar, ScaleTouchButton, Tint2DButton, CrossToggleButton, SpriteSwapToggleButton,
               ToggleGroupButtonRichTextActivator, ViewVideoButton>();
 }
 

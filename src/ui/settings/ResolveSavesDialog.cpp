@@ -2,6 +2,7 @@
 
 #include "core/startup/UserConsentManager.h"
 #include "core/text/LargeNumber.h"
+#include "economy/wallet/PlayerState.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "platform/Clock.h"
@@ -35,6 +36,8 @@ void ResolveSavesDialog::Setup(double serverMoney, int64_t serverDiamonds, int64
     _serverMoneyText->SetText(LargeNumber::ToString(serverMoney));
     _serverDiamondsText->SetText(LargeNumber::ToString(static_cast<double>(serverDiamonds)));
     ShowTime(*_serverTimeText, serverTime);
+    _localMoneyText->SetText(LargeNumber::ToString(PlayerState::GetMoneyCount()));
+    _localDiamondsText->SetText(LargeNumber::ToString(static_cast<double>(PlayerState::GetDiamondsCount())));
     ShowTime(*_localTimeText, Platform::Current().Clock().UtcTicks());
 }
 
