@@ -10,6 +10,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/TimeRewindController.h"
 #include "core/services/ServicesHelper.h"
+#include "core/startup/GameController.h"
 #include "economy/records/Location.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +24,7 @@
 #include "platform/Preferences.h"
 #include "platform/services/DesktopNotifications.h"
 #include "support/GameTest.h"
+#include "ui/dialogs/Dialog.h"
 #include "ui/localization/LocaleHelper.h"
 #include "ui/localization/LocalizedText.h"
 
@@ -123,7 +125,7 @@ TEST_F(ServicesTest, AClockSetBackBetweenVisitsIsNoticed) {
     EXPECT_EQ(Node::Create("Place").Add<TimeRewindController>().CalculateTimeRewindOnStartGame(), TicksPerHour);
 }
 
-TEST_F(ServicesTest, ACloudCopyReplacesTheStateOfAnotherDataFolder) {
+TEST_F(ServicesTest, ACloudCopyReplacesTheStateOfAnotherDatabase) {
     EXPECT_EQ(Cloud(&SavingHelper::LoadCloudData), false);
     Context::DataHelper().SetDouble("loot", 1.5e40);
     EXPECT_EQ(Cloud(&SavingHelper::SaveGame), true);
@@ -280,6 +282,36 @@ TEST_F(ServicesTest, EffectsComeBackAfterAJourneyAndABusyPoolSparesItsLoops) {
     EXPECT_EQ(sounds.PlaySound("buy", SFX, 1), oldest);
     EXPECT_EQ(oldest->pitch, 1);
     EXPECT_THAT(Playing("map_ambiance"), SizeIs(1));
+}
+
+TEST_F(ServicesTest, TheMapTradesTheMusicForItsAmbiance) {
+    PerRun<ContentLibrary>().Define("Scenes/MapScene", "children: []");
+    Find<GameController>()->SetEnabled(true);
+    ChangeScene();
+    EXPECT_THAT(Playing("vorsa"), SizeIs(1));
+
+    game.LoadScene("MapScene");
+    game.Wait(120);
+    EXPECT_THAT(Playing("vorsa"), IsEmpty());
+    EXPECT_THAT(Playing("map_ambiance"), SizeIs(1));
+}
+
+TEST_F(ServicesTest, ARatingIsAskedForOnceADayUntilThePlayerAnswers) {
+    Context::DataHelper().SetLong("TutorialProgressModel_AllComplete", 1);
+    Relaunch();
+    Template("Templates/Interface").Instantiate();
+    const auto asksAfter = [&](double days) {
+        game.GetClock().Advance(days * 24 * 3600);
+        Find<GameController>()->CheckWhetherNeedToShowRateAppDialog();
+        game.Wait(10.5);
+        return game.Sees("dialog_rate_game");
+    };
+    ASSERT_TRUE(asksAfter(0));
+    Find<Dialog>()->Hide();
+    EXPECT_FALSE(asksAfter(0));
+    ASSERT_TRUE(asksAfter(1));
+    game.Tap("\"No\"");
+    EXPECT_FALSE(asksAfter(1));
 }
 
 TEST_F(ServicesTest, LabelsFollowTheChosenLanguageWhichIsKept) {
