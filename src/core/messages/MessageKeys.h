@@ -63,6 +63,8 @@ inline constexpr char ComicsTypeValue[] = "MessageKeys_comics_type_value";
 inline constexpr char DailyPrizeValue[] = "MessageKeys_daily_prize_value";
 inline constexpr char DiamondsChangeValue[] = "MessageKeys_diamonds_change_value";
 inline constexpr char DiamondsUpdatedValue[] = "MessageKeys_diamonds_updated_value";
+/// A change that was announced before is repeated, only so that the counters on screen follow it.
+inline constexpr char DisplayOnlyValue[] = "MessageKeys_display_only_value";
 inline constexpr char DurationValue[] = "MessageKeys_duration_value";
 inline constexpr char LocationValue[] = "MessageKeys_location_value";
 inline constexpr char LockTypeValue[] = "MessageKeys_lock_type_value";

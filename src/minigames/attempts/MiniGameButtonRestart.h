@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/input/Pointer.h"
+#include "engine/scene/Component.h"
+
+namespace Vorsa {
+
+class FODGameController;
+class GameControll;
+
+/// A button that restarts whichever mini-game its scene holds.
+class MiniGameButtonRestart : public Component, public PointerListener {
+    void OnStart() override;
+    void OnPointerClick(const Pointer& pointer) override;
+
+    Ref<FODGameController> _fodGameController;
+    Ref<GameControll> _gameControll;
+};
+
+} // namespace Vorsa
