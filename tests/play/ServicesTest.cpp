@@ -297,7 +297,7 @@ TEST_F(ServicesTest, TheMapTradesTheMusicForItsAmbiance) {
 }
 
 TEST_F(ServicesTest, ARatingIsAskedForOnceADayUntilThePlayerAnswers) {
-    Context::DataHelper().SetLong("TutorialProgressModel_AllComplete", 1);
+    Context::DataHelper().SetLong("TutorialProgressModel_PurchaseSecondRobbery", 1);
     Relaunch();
     Template("Templates/Interface").Instantiate();
     const auto asksAfter = [&](double days) {
