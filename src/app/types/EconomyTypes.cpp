@@ -12,6 +12,8 @@
 #include "economy/setup/WorkplacesViewSetup.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/figure/FigureData.h"
+#include "location/UpgradeDiscountSettings.h"
+#include "location/bonuses/BonusView.h"
 #include "progression/wheel/RouletteSettings.h"
 
 namespace Vorsa {

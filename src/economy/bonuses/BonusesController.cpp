@@ -13,6 +13,8 @@
 #include "economy/setup/BonusesSetup.h"
 #include "engine/math/Saturate.h"
 #include "engine/scene/Find.h"
+#include "location/bonuses/BonusView.h"
+#include "location/workplaces/WorkplaceController.h"
 
 #include <algorithm>
 
@@ -45,9 +47,14 @@ void BonusesController::Init(std::shared_ptr<Location> location) {
     UpdateLocationBonusView();
 }
 
-void BonusesController::AddWorkplaceController(WorkplaceController&) {}
+void BonusesController::AddWorkplaceController(WorkplaceController& workplace) {
+    if (!_activeBonuses.empty()) workplace.SetBonus(_activeBonuses);
+    _workplaceControllers.emplace_back(&workplace);
+}
 
-void BonusesController::RemoveWorkplaceController(WorkplaceController&) {}
+void BonusesController::RemoveWorkplaceController(WorkplaceController& workplace) {
+    std::erase(_workplaceControllers, &workplace);
+}
 
 void BonusesController::SetLocationBonus(std::shared_ptr<Bonus> bonus) {
     if (!bonus) return;
@@ -77,6 +84,10 @@ void BonusesController::SetupNewBonus(std::shared_ptr<Bonus> bonus) {
         bonus->StartTime = UtcNow();
         data.Set(bonus);
     }
+    for (const auto& workplace : _workplaceControllers) {
+        workplace->SetBonus(_activeBonuses);
+        data.Set(workplace->GetWorkplace());
+    }
     UpdateLocationBonusView();
     Messenger::Broadcast(MessageKeys::BonusUsed, Bundle().Set(MessageKeys::BonusValue, bonus));
     Context::SoundPlayer().PlaySound("bonus_using", MasterMixerGroup::SFXCONST, 0.4F);
@@ -100,6 +111,7 @@ bool BonusesController::UnsetBonus(std::shared_ptr<Bonus> bonus, bool withAddTim
 }
 
 void BonusesController::Expire(const std::shared_ptr<Bonus>& bonus) {
+    for (const auto& workplace : _workplaceControllers) workplace->UnsetBonus(bonus);
     UnsetBonus(bonus, false);
 
     // Ids are used again, so no workplace may go on naming a bonus that is gone.
@@ -171,7 +183,9 @@ Bonus BonusesController::FindMinTimer() const {
     return _activeBonuses.empty() || boost.EndTime() < candidate.EndTime() ? boost : candidate;
 }
 
-void BonusesController::UpdateLocationBonusView() {}
+void BonusesController::UpdateLocationBonusView() {
+    if (_locationBonusView) _locationBonusView->UpdateView(this);
+}
 
 void BonusesController::OnEnabled() {
     Messenger::AddListener(MessageKeys::HelicopterStartActivity, this, &BonusesController::UpdateLocationBonusView);

@@ -7,6 +7,7 @@ namespace Vorsa {
 
 struct BonusesSetup;
 struct RouletteSettings;
+struct UpgradeDiscountSettings;
 class LocationDataContainer;
 
 /// Holds the configuration that the whole game shares; reached as `VorsaContext::SettingsHolder()`.
@@ -15,8 +16,9 @@ public:
     Config<Vorsa::BonusesSetup> BonusesSetup;
     Config<RouletteSettings> RouletteSetings;
     Config<Vorsa::LocationDataContainer> LocationDataContainer;
+    Config<Vorsa::UpgradeDiscountSettings> UpgradeDiscountSettings;
 
-    BOOST_DESCRIBE_CLASS(SettingsHolder, (Component), (BonusesSetup, RouletteSetings, LocationDataContainer), (), ())
+    BOOST_DESCRIBE_CLASS(SettingsHolder, (Component), (BonusesSetup, RouletteSetings, LocationDataContainer, UpgradeDiscountSettings), (), ())
 };
 
 } // namespace Vorsa

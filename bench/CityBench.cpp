@@ -1,0 +1,45 @@
+#include "support/CitySave.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Vorsa {
+namespace {
+
+/// A City at level 400 with a manager everywhere, some seconds after it was entered.
+class BusyCity {
+public:
+    explicit BusyCity(int64_t floors) : game(InFolder(), ParseIsoTime(Driver::DefaultStart).value()) {
+        EnterCity(game);
+        BuildCity(game, {.floors = static_cast<int>(floors), .level = 400, .managed = true});
+        for (int frame = 0; frame < 600; ++frame) game.RunFrame(true);
+    }
+
+    TempFolder folder;
+    Driver game;
+
+private:
+    Options InFolder() const {
+        Options options;
+        options.platform.dataDir = folder.Path();
+        return options;
+    }
+};
+
+/// Update and draw list, by the number of floors.
+void CityFrame(benchmark::State& state) {
+    BusyCity city(state.range(0));
+    for (auto _ : state) city.game.RunFrame(true);
+    state.counters["draw_calls"] = static_cast<double>(city.game.GetEngine().GetRenderer().DrawCalls());
+}
+BENCHMARK(CityFrame)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void CityWithoutDrawing(benchmark::State& state) {
+    BusyCity city(10);
+    for (auto _ : state) city.game.RunFrame();
+    state.counters["times_real_time"] = {Driver::FrameSeconds, benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(CityWithoutDrawing)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Vorsa

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/content/Config.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/lists/ListView.h"
+
+#include <memory>
+
+namespace Vorsa {
+
+class ActiveBonusesMultiplier;
+class BonusesController;
+struct Bonus;
+struct BonusesSetup;
+
+/// The inventory of bonuses, the strongest first, and those that run in this location.
+class BonusesDialog : public Dialog, public ListView::IListAdapter {
+public:
+    /// Equal bonuses; the first stands for them all.
+    struct BonusGroup {
+        std::shared_ptr<Bonus> bonus;
+        int64_t count = 1;
+    };
+
+    void Setup(BonusesController& bonusesController);
+    /// It never stays open over the settings dialog.
+    void Show(Node& parentTransform) override;
+
+private:
+    void OnStart() override;
+    void OnDisabled() override;
+
+    int GetItemsCount(const ListView& listView) const override { return static_cast<int>(GroupsOf(listView).size()); }
+    void SetupView(int i, Node& itemObject, const ListView& listView) override;
+    const std::vector<BonusGroup>& GroupsOf(const ListView& listView) const;
+
+    void UpdateBonusesView();
+    void LoadBonuses();
+    void OnBonusClicked(const std::shared_ptr<Bonus>& bonus);
+
+    Config<BonusesSetup> _bonusesSetup;
+    Ref<ListView> _inventoryBonusesListView;
+    Ref<ListView> _activeBonusesListView;
+    /// Shown in place of each list while it is empty.
+    Ref<Node> _emptyView;
+    Ref<Node> _noneActiveView;
+    Ref<ActiveBonusesMultiplier> _activeBonusesMultiplier;
+
+    Ref<BonusesController> _bonusesController;
+    std::vector<BonusGroup> _groupedBonuses;
+    std::vector<BonusGroup> _activeGroupedBonuses;
+    BOOST_DESCRIBE_CLASS(BonusesDialog, (Dialog), (), (),
+                         (_bonusesSetup, _inventoryBonusesListView, _activeBonusesListView, _emptyView, _noneActiveView,
+                          _activeBonusesMultiplier))
+};
+
+} // namespace Vorsa

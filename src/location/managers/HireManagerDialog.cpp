@@ -1,0 +1,41 @@
+#include "location/managers/HireManagerDialog.h"
+
+#include "core/messages/MessageKeys.h"
+#include "core/messages/Messenger.h"
+#include "core/text/LargeNumber.h"
+#include "economy/setup/ManagersViewSetup.h"
+#include "economy/wallet/PlayerState.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "location/hud/PriceColor.h"
+#include "ui/localization/LocalizedText.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Vorsa {
+
+void HireManagerDialog::OnCreated() { _startColor = _priceText->color; }
+
+void HireManagerDialog::OnEnabled() { Messenger::AddListener(MessageKeys::MoneyUpdated, this, &HireManagerDialog::UpdatePriceColor); }
+
+void HireManagerDialog::OnDisabled() { Messenger::RemoveListeners(this); }
+
+HireManagerDialog& HireManagerDialog::Setup(const ManagersViewSetup& viewSetup, ManagerViewType viewType, const std::string& nameKey,
+                                            const std::string& historyKey, double price, HireManagerHandler onHireClicked) {
+    spdlog::debug("_nameKey {} ", nameKey);
+    _price = price;
+    _faceIcon->picture = viewSetup.GetViewProperties(viewType).FaceIcon;
+    _nameText->SetText(nameKey);
+    _historyText->SetText(historyKey);
+    _priceText->SetText(LargeNumber::ToString(price));
+    UpdatePriceColor();
+
+    _hireButton->Clicked.Remove(this);
+    _hireButton->Clicked.Add(this, [=, this, hire = std::move(onHireClicked)] { hire(*this, viewType, nameKey, historyKey, price); });
+    return *this;
+}
+
+void HireManagerDialog::UpdatePriceColor() { _priceText->color = PriceColor(PlayerState::GetMoneyCount() >= _price, _startColor); }
+
+} // namespace Vorsa

@@ -1,0 +1,41 @@
+#include "location/upgrades/UpgradeWorkplaceView.h"
+
+#include "core/messages/MessageKeys.h"
+#include "core/messages/Messenger.h"
+#include "economy/records/Workplace.h"
+#include "economy/wallet/PlayerState.h"
+#include "engine/render/Label.h"
+#include "ui/widgets/Tint2DButton.h"
+
+namespace Vorsa {
+
+void UpgradeWorkplaceView::OnCreated() {
+    GetNode().Require<Tint2DButton>().OnClick.Add(this, [this] {
+        if (const ClickHandler handler = _onClick) handler();
+    });
+}
+
+void UpgradeWorkplaceView::OnEnabled() {
+    Messenger::AddListener(MessageKeys::MoneyUpdated, this, [this](const Bundle& bundle) {
+        UpdateUpgradePossibility(bundle.Get<double>(MessageKeys::MoneyUpdatedValue));
+    });
+    if (_workplace) UpdateUpgradePossibility(PlayerState::GetMoneyCount());
+}
+
+void UpgradeWorkplaceView::OnDisabled() { Messenger::RemoveListeners(this); }
+
+void UpgradeWorkplaceView::Setup(std::shared_ptr<Workplace> workplace, ClickHandler onClick) {
+    _workplace = std::move(workplace);
+    _onClick = std::move(onClick);
+    _levelText->SetText("LVL " + std::to_string(_workplace->Level));
+    UpdateUpgradePossibility(PlayerState::GetMoneyCount());
+}
+
+void UpgradeWorkplaceView::UpdateUpgradePossibility(double moneyCount) {
+    if (!_workplace || !GetNode().Require<Tint2DButton>().IsEnabled()) return;
+    if (_arrow1) _arrow1->SetActive(_workplace->Next1Price < moneyCount);
+    if (_arrow2) _arrow2->SetActive(_workplace->Next5Price < moneyCount);
+    if (_arrow3) _arrow3->SetActive(_workplace->Next10Price < moneyCount);
+}
+
+} // namespace Vorsa

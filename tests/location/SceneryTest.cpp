@@ -1,0 +1,67 @@
+#include "engine/render/Camera.h"
+#include "location/scenery/CameraController.h"
+#include "support/CityTest.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
+
+namespace Vorsa {
+namespace {
+
+class SceneryTest : public CityTest {
+protected:
+    using CityTest::CityTest;
+    static CameraController& Scroller() { return *CameraController::Instance(); }
+    static float Height() { return Scroller().GetNode().Position().y; }
+};
+
+TEST_F(SceneryTest, AFlingCoastsWaitsForADialogAndStopsAtTheEnds) {
+    BuildCity(game, {.floors = 12});
+    const float top = Height();
+    game.Drag("Floor1/Body/UpgradeSign", {0, -200}, 0.25);
+    const float released = Height();
+    EXPECT_NEAR(released, top - 2, 0.4f);
+    EXPECT_FALSE(VorsaDialogsContainer::Current().HasActiveDialog()) << "a drag is no tap";
+
+    VorsaDialogsContainer::Current().ShowOneButtonDialog("no_money_title", "no_money_message");
+    game.Wait(1);
+    EXPECT_EQ(Height(), released);
+    game.Back();
+    game.Wait(4);
+    // 8 units a second, of which 0.135 is left after each second.
+    EXPECT_NEAR(Height(), released - 8 / -std::log(0.135f), 0.4f);
+
+    Scroller().ApplyCameraMove(-1000);
+    EXPECT_FLOAT_EQ(Camera::Main()->VisibleArea().min.y, Scroller().BottomVisiblePosition());
+    EXPECT_EQ(Scroller().RelativePosition(), 0);
+    Scroller().ApplyCameraMove(1000);
+    EXPECT_EQ(Height(), top);
+}
+
+TEST_F(SceneryTest, TheStairsReachEachFloorAndBreakOffBelowTheLast) {
+    PlayerState::AppendMoneyCount(1e30);
+    const Node& stairs = *City().GetNode().Find("Stairs");
+    for (size_t floors = 0; floors < 4; ++floors) {
+        ASSERT_EQ(stairs.ChildCount(), floors + 2);
+        for (size_t storey = 0; storey < stairs.ChildCount(); ++storey) {
+            EXPECT_EQ(stairs.Child(storey).Find("./Porch")->IsActive(), storey <= floors);
+            EXPECT_EQ(stairs.Child(storey).Find("./Gap")->IsActive(), storey == floors + 1);
+        }
+        City().BuyNewFloorForMoney(1);
+    }
+}
+
+class TallScreenTest : public SceneryTest {
+protected:
+    TallScreenTest() : SceneryTest({.screen = {1080, 2340}}) {}
+};
+
+TEST_F(TallScreenTest, ABuildingShorterThanTheScreenDoesNotScroll) {
+    const float top = Height();
+    for (const float distance : {-300.0f, 300.0f}) {
+        game.Drag("100 1200", {0, distance}, 0.3);
+        EXPECT_EQ(Height(), top);
+        EXPECT_EQ(Scroller().RelativePosition(), 1);
+    }
+}
+
+} // namespace
+} // namespace Vorsa

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "economy/VorsaContext.h"
+#include "economy/balance/GameBalance.h"
+#include "economy/setup/LocationData.h"
+#include "location/LocationController.h"
+
+namespace Vorsa {
+
+struct CityPlan {
+    int floors = 0;
+    int64_t level = 1;
+    bool managed = false;
+};
+
+/// Takes a game that was just launched to the City.
+inline void EnterCity(Driver& game) { game.UntilScene("MainScene"); }
+
+/// Stores a City as if it had been played that far, and loads it. The managers have no skill.
+inline void BuildCity(Driver& game, const CityPlan& plan) {
+    const LocationController& city = *LocationController::Instance();
+    VorsaDataHelper& store = VorsaContext::DataHelper();
+    for (int number = 1; number <= plan.floors; ++number)
+        GameBalance::BuyRobbery(city.GetLocationData(), number, city.GetWorkplacesViewSetup(), 1 + (number - 1) % 6);
+
+    int hired = 0;
+    for (const auto& workplace : store.GetAllWorkplaces(LocationType::City)) {
+        workplace->Level = plan.level;
+        if (plan.managed) {
+            const auto look = static_cast<ManagerViewType>(1 + hired++ % 10);
+            const auto manager = GameBalance::BuyManager(city.GetLocation(), look, "name_1", "history_1", false);
+            manager->BonusValue = 0;
+            store.Set(manager);
+            workplace->ManagerId = manager->Id;
+        }
+        store.Set(workplace);
+    }
+    game.LoadScene("MainScene");
+}
+
+} // namespace Vorsa
