@@ -21,6 +21,7 @@
 #include "location/workplaces/DeliveringController.h"
 #include "location/workplaces/RobberyController.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 #include <algorithm>
 
@@ -110,7 +111,8 @@ void LocationController::Enlist(WorkplaceController& controller) const {
 RobberyController& LocationController::SpawnRobbery(const std::shared_ptr<Robbery>& robbery,
                                                     std::shared_ptr<Manager> manager) {
     // A save may name a theme that the table does not have.
-    if (robbery->PremiumTypeNumber < 0 || robbery->PremiumTypeNumber >= PremiumTableSize()) robbery->PremiumTypeNumber = 0;
+    if (robbery->PremiumTypeNumber < 0 || robbery->PremiumTypeNumber >= PremiumTableSize())
+        robbery->PremiumTypeNumber = 0;
 
     const glm::vec2 position = PlaceBelowFloors(_robberyShift);
     RobberyController* floor = &CreateFloor(*robbery, position);

@@ -56,7 +56,9 @@ public:
     const Floors& RobberyControllers() const { return _robberyControllers; }
     int64_t RobberiesCount() const { return std::ssize(_robberyControllers); }
     /// Null while there is no floor.
-    RobberyController* FirstRobbery() const { return _robberyControllers.empty() ? nullptr : _robberyControllers[0].Get(); }
+    RobberyController* FirstRobbery() const {
+        return _robberyControllers.empty() ? nullptr : _robberyControllers[0].Get();
+    }
     Vorsa::CollectingController& CollectingController() const { return *_collectorController; }
     Vorsa::DeliveringController& DeliveringController() const { return *_deliveringController; }
 

@@ -72,12 +72,15 @@ int LocationController::ChooseSkin() const {
 
 void LocationController::ShowBuyRobberyForMoneyDialog() { OfferNextFloor(&LocationController::BuyNewFloorForMoney); }
 
-void LocationController::ShowBuyRobberyForDiamondsDialog() { OfferNextFloor(&LocationController::BuyNewFloorForDiamonds); }
+void LocationController::ShowBuyRobberyForDiamondsDialog() {
+    OfferNextFloor(&LocationController::BuyNewFloorForDiamonds);
+}
 
 void LocationController::OfferNextFloor(void (LocationController::*buy)(int)) {
     const auto number = static_cast<int>(RobberiesCount() + 1);
     (this->*buy)(ChooseSkin());
-    Messenger::Broadcast(TutorialMessageKeys::TutorialStagePurchased, Bundle().Set(TutorialBundleKeys::StageNumber, number));
+    Messenger::Broadcast(TutorialMessageKeys::TutorialStagePurchased,
+                         Bundle().Set(TutorialBundleKeys::StageNumber, number));
 }
 
 void LocationController::BuyNewFloorForMoney(int skinNumber) {
@@ -95,11 +98,13 @@ void LocationController::BuyNewFloorForDiamonds(int skinNumber) {
 }
 
 void LocationController::OpenFloor(int skinNumber, double price, bool forDiamonds) {
-    for (const char* sound : {"new_floor", "buy"}) Context::SoundPlayer().PlaySound(sound, MasterMixerGroup::SFXCONST, 0.4f);
+    for (const char* sound : {"new_floor", "buy"})
+        Context::SoundPlayer().PlaySound(sound, MasterMixerGroup::SFXCONST, 0.4f);
     VorsaDataHelper& store = VorsaContext::DataHelper();
     store.AppendLong(FloorsBoughtKey(_locationType), 1);
 
-    const auto robbery = GameBalance::BuyRobbery(*_locationData, RobberiesCount() + 1, *_workplacesViewSetup, skinNumber);
+    const auto robbery =
+        GameBalance::BuyRobbery(*_locationData, RobberiesCount() + 1, *_workplacesViewSetup, skinNumber);
     GameBalance::InitializeWorkplace(_locationData->RobberySetup, *robbery);
     SpawnRobbery(robbery, store.GetManager(*robbery));
     UpdateBuyRobberyView();

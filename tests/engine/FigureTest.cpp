@@ -12,7 +12,8 @@ class FigureTest : public EngineTest {
 protected:
     FigureTest() {
         figure.Signalled.Add(&figure, [this](std::string_view name) { heard.emplace_back(name); });
-        figure.Completed.Add(&figure, [this](std::string_view clip) { heard.push_back("end of " + std::string(clip)); });
+        figure.Completed.Add(&figure,
+                             [this](std::string_view clip) { heard.push_back("end of " + std::string(clip)); });
     }
 
     /// Long frames are made with the time scale, since the engine caps a frame's length.

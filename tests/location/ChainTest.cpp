@@ -17,7 +17,8 @@ protected:
         VorsaContext::DataHelper().Set(workplace.GetWorkplace());
     }
     static void Upgrade(WorkplaceController& workplace, int64_t levels) {
-        auto upgrade = GameBalance::GetCalculatedUpgradeInfo(workplace.GetWorkplaceSetup(), *workplace.GetWorkplace(), levels);
+        auto upgrade =
+            GameBalance::GetCalculatedUpgradeInfo(workplace.GetWorkplaceSetup(), *workplace.GetWorkplace(), levels);
         PlayerState::AppendMoneyCount(upgrade.Price);
         workplace.OnBuyUpgradeClicked(upgrade);
     }
@@ -47,7 +48,8 @@ TEST_F(ChainTest, TheCollectorTakesWhatFitsAndTurnsBackAsSoonAsHeCan) {
         std::array<double, 4> before, after;
         size_t lowestFloor;
     };
-    const Trip trips[] = {{{50, 0, 70, 5}, {0, 0, 20, 5}, 3}, {{0, 30, 0, 0}, {}, 2}, {{1, 1, 1, 1}, {}, 4}, {{}, {}, 0}};
+    const Trip trips[] = {
+        {{50, 0, 70, 5}, {0, 0, 20, 5}, 3}, {{0, 30, 0, 0}, {}, 2}, {{1, 1, 1, 1}, {}, 4}, {{}, {}, 0}};
     for (const Trip& trip : trips) {
         double expected = Bag(Lift());
         for (size_t i = 0; i < 4; ++i) {
@@ -67,8 +69,8 @@ TEST_F(ChainTest, TheCollectorTakesWhatFitsAndTurnsBackAsSoonAsHeCan) {
 }
 
 TEST_F(ChainTest, DeliveryMenLeaveInTurnAndPayWalletAndLocation) {
-    BuildCity(game, {.level = 400, .managed = true});
-    ASSERT_GE(Roof().Workers().size(), 3U);
+    BuildCity(game, {.managed = true});
+    Roof().OnBuyUpgradeClicked({.WorkersCountBonus = 2});
     const double money = 2.5 * Roof().GetWorkplace()->Capacity;
     Fill(Lift(), money);
     Messenger::Broadcast(MessageKeys::CollectorBagDropped);
@@ -112,7 +114,9 @@ TEST_F(ChainTest, ALoadIsNotSavedOnceDroppedNorIntoAnotherGame) {
     WaitFor([] { return Worker(Floor(1)).Load() > 0; });
     VorsaContext::DataHelper().Clear();
     game.LoadScene("MainScene");
-    EXPECT_EQ(VorsaContext::DataHelper().GetDouble("Vorsa.App.Gameplay.Model.Workplaces.Robbery_1_0_worker_undelivered_load_"), 0);
+    EXPECT_EQ(VorsaContext::DataHelper().GetDouble(
+                  "Vorsa.App.Gameplay.Model.Workplaces.Robbery_1_0_worker_undelivered_load_"),
+              0);
 }
 
 TEST_F(ChainTest, ARobberAddedByAnUpgradeSharesTheBonusesThatStillRun) {
@@ -127,6 +131,14 @@ TEST_F(ChainTest, ARobberAddedByAnUpgradeSharesTheBonusesThatStillRun) {
     Upgrade(Floor(1), 100);
     ASSERT_GT(Floor(1).Workers().size(), 1U);
     for (const auto& robber : Floor(1).Workers()) EXPECT_EQ(robber->Get<Figure>()->timeScale, 3);
+}
+
+TEST_F(ChainTest, TheAdvertsLevelIsFreeEvenWhenItCouldBePaid) {
+    BuildCity(game, {.floors = 1});
+    const double money = PlayerState::AppendMoneyCount(1000);
+    Floor(1).GrantLevelByAds();
+    EXPECT_EQ(Floor(1).GetWorkplace()->Level, 2);
+    EXPECT_EQ(PlayerState::GetMoneyCount(), money);
 }
 
 TEST_F(ChainTest, FloorsAreBoughtUpToTheLimitAndNeverLookLikeTheOneAbove) {
@@ -144,7 +156,8 @@ TEST_F(ChainTest, FloorsAreBoughtUpToTheLimitAndNeverLookLikeTheOneAbove) {
 }
 
 TEST_F(ChainTest, FloorsStoredOutOfOrderStandInOrder) {
-    for (const int number : {3, 1, 2}) GameBalance::BuyRobbery(City().GetLocationData(), number, City().GetWorkplacesViewSetup(), 99);
+    for (const int number : {3, 1, 2})
+        GameBalance::BuyRobbery(City().GetLocationData(), number, City().GetWorkplacesViewSetup(), 99);
     game.LoadScene("MainScene");
     for (size_t number = 1; number <= 3; ++number) {
         EXPECT_EQ(Floor(number).GetRobbery()->Number, static_cast<int64_t>(number));

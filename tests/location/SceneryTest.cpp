@@ -24,7 +24,7 @@ TEST_F(SceneryTest, AFlingCoastsWaitsForADialogAndStopsAtTheEnds) {
     VorsaDialogsContainer::Current().ShowOneButtonDialog("no_money_title", "no_money_message");
     game.Wait(1);
     EXPECT_EQ(Height(), released);
-    game.Back();
+    VorsaDialogsContainer::Current().OnBackKey();
     game.Wait(4);
     // 8 units a second, of which 0.135 is left after each second.
     EXPECT_NEAR(Height(), released - 8 / -std::log(0.135f), 0.4f);
@@ -51,7 +51,13 @@ TEST_F(SceneryTest, TheStairsReachEachFloorAndBreakOffBelowTheLast) {
 
 class TallScreenTest : public SceneryTest {
 protected:
-    TallScreenTest() : SceneryTest({.screen = {1080, 2340}}) {}
+    TallScreenTest() : SceneryTest(Tall()) {}
+
+    static Options Tall() {
+        Options options;
+        options.engine.screenPixels = {1080, 2340};
+        return options;
+    }
 };
 
 TEST_F(TallScreenTest, ABuildingShorterThanTheScreenDoesNotScroll) {

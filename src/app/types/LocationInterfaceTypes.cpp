@@ -1,8 +1,8 @@
 #include "app/GameTypes.h"
-#include "engine/content/TypeRegistry.h"
 #include "core/adverts/AdsViewController.h"
 #include "economy/setup/BonusesSetup.h"
 #include "economy/setup/LocationDataContainer.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/figure/FigureData.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
@@ -41,9 +41,12 @@ void AddLocationInterfaceTypes(TypeRegistry& types) {
     types.Add<GetPassiveIncomeDialog, LocationInterface, NoMoneyDialog, ResourcePanel>();
     types.Add<BuyUpgradesDialog, UpgradeWorkplaceView>();
     types.Add<BuyWorkplaceDialog, BuyWorkplaceView, SwipeOptionButton>();
-    types.Add<HireManagerDialog, ManagerCard, AssignedManagerListItemView, UnassignedManagerListItemView, ManagersListDialog, SellManagerDialog>();
-    types.Add<ActiveBonusesMultiplierView, ActiveBonusesMultiplier, BonusListItemView, BonusUiView, BonusUiViewSmall, BonusView, BonusesDialog>();
-    types.Add<StatsDialog, StatsTitleView, WorkplaceStatsView, DeliveringStatsView, CollectingStatsView, RobberyStatsView>();
+    types.Add<HireManagerDialog, ManagerCard, AssignedManagerListItemView, UnassignedManagerListItemView,
+              ManagersListDialog, SellManagerDialog>();
+    types.Add<ActiveBonusesMultiplierView, ActiveBonusesMultiplier, BonusListItemView, BonusUiView, BonusUiViewSmall,
+              BonusView, BonusesDialog>();
+    types.Add<StatsDialog, StatsTitleView, WorkplaceStatsView, DeliveringStatsView, CollectingStatsView,
+              RobberyStatsView>();
 }
 
 } // namespace Vorsa

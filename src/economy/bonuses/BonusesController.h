@@ -76,7 +76,7 @@ private:
     BonusList _rewardedBonuses;
     bool _nowPlayingBonusMusic = false;
     Ref<TimeRewindController> _timeRewindController;
-    BOOST_DESCRIBE_CLASS(BonusesController, (Component), (), (), (_bonusesSetup))
+    BOOST_DESCRIBE_CLASS(BonusesController, (Component), (), (), (_bonusesSetup, _locationBonusView))
 };
 
 } // namespace Vorsa

@@ -18,7 +18,8 @@ public:
     Config<Vorsa::LocationDataContainer> LocationDataContainer;
     Config<Vorsa::UpgradeDiscountSettings> UpgradeDiscountSettings;
 
-    BOOST_DESCRIBE_CLASS(SettingsHolder, (Component), (BonusesSetup, RouletteSetings, LocationDataContainer, UpgradeDiscountSettings), (), ())
+    BOOST_DESCRIBE_CLASS(SettingsHolder, (Component),
+                         (BonusesSetup, RouletteSetings, LocationDataContainer, UpgradeDiscountSettings), (), ())
 };
 
 } // namespace Vorsa

@@ -8,9 +8,13 @@
 
 namespace Vorsa {
 
-void ActiveBonusesMultiplierView::UpdateView(int64_t multiplier) { _valueText->SetText("x" + std::to_string(multiplier)); }
+void ActiveBonusesMultiplierView::UpdateView(int64_t multiplier) {
+    _valueText->SetText("x" + std::to_string(multiplier));
+}
 
-void ActiveBonusesMultiplierView::UpdateTimer(const Bonus& bonus) { _timer->StartCountdown(bonus.StartTime, bonus.Duration); }
+void ActiveBonusesMultiplierView::UpdateTimer(const Bonus& bonus) {
+    _timer->StartCountdown(bonus.StartTime, bonus.Duration);
+}
 
 void ActiveBonusesMultiplier::Setup(BonusesController& controller) {
     _bonusesController = &controller;
@@ -26,7 +30,8 @@ void ActiveBonusesMultiplier::OnDisabled() { Messenger::RemoveListeners(this); }
 
 void ActiveBonusesMultiplier::UpdateValues() {
     if (!_bonusesController) return;
-    const int64_t boost = BonusesController::IsGlobalCapacityBoostActive() ? BonusesController::GetGlobalCapacityBoostValues().first : 0;
+    const int64_t boost =
+        BonusesController::IsGlobalCapacityBoostActive() ? BonusesController::GetGlobalCapacityBoostValues().first : 0;
     const int64_t multiplier = boost + _bonusesController->GetActiveBonusesMultipliers();
     _bonusView->GetNode().SetActive(multiplier != 0);
     if (multiplier == 0) return;

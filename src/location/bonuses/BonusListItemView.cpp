@@ -26,7 +26,8 @@ void BonusListItemView::UpdateView(std::shared_ptr<Bonus> bonus, int64_t count, 
     if (!_countText) return;
     _countText->GetNode().SetActive(count >= 1);
     _countText->SetText("x " + std::to_string(count));
-    _getButtonText->SetText(_bonus->IsRewarded ? "INVENTORY_BONUSES_APPLY_BY_REWARD_TEXT" : "INVENTORY_BONUSES_APPLY_TEXT");
+    _getButtonText->SetText(_bonus->IsRewarded ? "INVENTORY_BONUSES_APPLY_BY_REWARD_TEXT"
+                                               : "INVENTORY_BONUSES_APPLY_TEXT");
     _videoIcon->SetActive(_bonus->IsRewarded);
 }
 

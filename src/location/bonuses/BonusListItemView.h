@@ -34,7 +34,8 @@ private:
 
     std::shared_ptr<Bonus> _bonus;
     UseHandler _onUseClicked;
-    BOOST_DESCRIBE_CLASS(BonusListItemView, (Component), (), (), (_bonusView, _countText, _useButton, _getButtonText, _videoIcon))
+    BOOST_DESCRIBE_CLASS(BonusListItemView, (Component), (), (),
+                         (_bonusView, _countText, _useButton, _getButtonText, _videoIcon))
 };
 
 } // namespace Vorsa

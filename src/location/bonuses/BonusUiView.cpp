@@ -12,7 +12,9 @@ namespace Vorsa {
 
 namespace {
 
-const BonusData& Entry(const BonusesSetup& setup, int number) { return setup.BonusesData.at(static_cast<size_t>(number)); }
+const BonusData& Entry(const BonusesSetup& setup, int number) {
+    return setup.BonusesData.at(static_cast<size_t>(number));
+}
 
 Picture PictureOf(const BonusesSetup& setup, const Bonus& bonus) {
     const BonusData* data = setup.TryGetBonusView(bonus);
@@ -23,7 +25,8 @@ Picture PictureOf(const BonusesSetup& setup, const Bonus& bonus) {
 
 void BonusUiView::Setup(const Bonus& bonus) {
     if (_fillingImage) _fillingImage->picture = PictureOf(*_bonusesSetup, bonus);
-    if (_valueText) _valueText->SetText(FillPattern("x{0}", {bonus.SpeedRatio * static_cast<float>(bonus.CapacityRatio)}));
+    if (_valueText)
+        _valueText->SetText(FillPattern("x{0}", {bonus.SpeedRatio * static_cast<float>(bonus.CapacityRatio)}));
     if (_isActiveUI)
         _countdownTimer->StartCountdown(bonus.StartTime, bonus.Duration);
     else

@@ -16,7 +16,8 @@ void BonusView::UpdateView(const BonusesController* controller) {
     if (!shown) return;
 
     double total = boosted ? BonusesController::GetGlobalCapacityBoostValues().first : 0;
-    for (const auto& bonus : controller->ActiveBonuses()) total += std::trunc(bonus->SpeedRatio * static_cast<float>(bonus->CapacityRatio));
+    for (const auto& bonus : controller->ActiveBonuses())
+        total += std::trunc(bonus->SpeedRatio * static_cast<float>(bonus->CapacityRatio));
     _ratioText->SetText(FillPattern("x{0: #.#}", {total}));
     const Bonus first = controller->FindMinTimer();
     _timer->StartCountdown(first.StartTime, first.Duration);

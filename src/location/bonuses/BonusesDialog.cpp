@@ -28,7 +28,8 @@ std::vector<BonusGroup> Grouped(const BonusList& bonuses, bool byOrigin) {
     };
     std::vector<BonusGroup> groups;
     for (const auto& bonus : bonuses) {
-        const auto equal = std::ranges::find(groups, traits(*bonus), [&](const BonusGroup& g) { return traits(*g.bonus); });
+        const auto equal =
+            std::ranges::find(groups, traits(*bonus), [&](const BonusGroup& g) { return traits(*g.bonus); });
         if (equal == groups.end())
             groups.push_back({bonus});
         else
@@ -69,12 +70,14 @@ void BonusesDialog::OnDisabled() {
 }
 
 const std::vector<BonusGroup>& BonusesDialog::GroupsOf(const ListView& listView) const {
-    return listView.ListViewEnum() == ListView::BonusesListViewEnum::Inventory ? _groupedBonuses : _activeGroupedBonuses;
+    return listView.ListViewEnum() == ListView::BonusesListViewEnum::Inventory ? _groupedBonuses
+                                                                               : _activeGroupedBonuses;
 }
 
 void BonusesDialog::SetupView(int i, Node& itemObject, const ListView& listView) {
     const BonusGroup& group = GroupsOf(listView).at(static_cast<size_t>(i));
-    itemObject.Require<BonusListItemView>().UpdateView(group.bonus, group.count, [this](auto bonus) { OnBonusClicked(bonus); });
+    itemObject.Require<BonusListItemView>().UpdateView(group.bonus, group.count,
+                                                       [this](auto bonus) { OnBonusClicked(bonus); });
 }
 
 void BonusesDialog::UpdateBonusesView() {
@@ -89,7 +92,8 @@ void BonusesDialog::UpdateBonusesView() {
 
 void BonusesDialog::LoadBonuses() {
     BonusList inventory = VorsaContext::DataHelper().GetAvailableBonuses();
-    std::erase_if(inventory, [this](const auto& bonus) { return !_bonusesSetup->Contains(bonus->Type, bonus->CapacityRatio); });
+    std::erase_if(inventory,
+                  [this](const auto& bonus) { return !_bonusesSetup->Contains(bonus->Type, bonus->CapacityRatio); });
     _groupedBonuses = Grouped(inventory, true);
     std::ranges::stable_sort(_groupedBonuses, std::greater(), [](const BonusGroup& group) {
         return group.bonus->SpeedRatio * static_cast<float>(group.bonus->CapacityRatio);
@@ -108,7 +112,8 @@ void BonusesDialog::OnBonusClicked(const std::shared_ptr<Bonus>& bonus) {
         return;
     }
     const auto watch = [useBonus] { Context::AdsHelper().PlayRewardedVideo(useBonus, ADPlacement::apply_bonus); };
-    VorsaDialogsContainer::Current().ShowTwoButtonsDialog("BonusesDialog_video_title", "BonusesDialog_video_message", watch, {});
+    VorsaDialogsContainer::Current().ShowTwoButtonsDialog("BonusesDialog_video_title", "BonusesDialog_video_message",
+                                                          watch, {});
 }
 
 } // namespace Vorsa

@@ -25,7 +25,8 @@ void BuyWorkplaceDialog::OnCreated() {
 void BuyWorkplaceDialog::OnEnabled() {
     Messenger::AddListener(MessageKeys::MoneyUpdated, this, &BuyWorkplaceDialog::UpdatePriceColor);
     Messenger::AddListener(MessageKeys::UpgradeDiscountChanged, this, [this](const Bundle& bundle) {
-        if (_workplaceSetup) SetData(*_workplaceSetup, _number, _forDiamonds, bundle.Get<double>(MessageKeys::UpgradeDiscountValue));
+        if (_workplaceSetup)
+            SetData(*_workplaceSetup, _number, _forDiamonds, bundle.Get<double>(MessageKeys::UpgradeDiscountValue));
     });
 }
 
@@ -43,8 +44,10 @@ BuyWorkplaceDialog& BuyWorkplaceDialog::SetData(const WorkplaceSetup& workplaceS
     _workplaceSetup = &workplaceSetup;
     _number = number;
     _forDiamonds = forDiamonds;
-    _price = forDiamonds ? std::trunc(static_cast<double>(GameBalance::GetWorkplacePriceDiamonds(workplaceSetup, number)) * upgradeDiscountMult)
-                         : GameBalance::GetWorkplacePrice(workplaceSetup, number) * upgradeDiscountMult;
+    _price = forDiamonds
+                 ? std::trunc(static_cast<double>(GameBalance::GetWorkplacePriceDiamonds(workplaceSetup, number)) *
+                              upgradeDiscountMult)
+                 : GameBalance::GetWorkplacePrice(workplaceSetup, number) * upgradeDiscountMult;
     _buyButton->GetNode().SetActive(!forDiamonds);
     _buyForDiamondsButton->GetNode().SetActive(forDiamonds);
     (forDiamonds ? _priceDiamondsText : _priceText)->SetText(LargeNumber::ToString(_price));
@@ -59,10 +62,13 @@ BuyWorkplaceDialog& BuyWorkplaceDialog::SetBuyClickHandler(BuyClickHandler handl
 }
 
 bool BuyWorkplaceDialog::CanPay() const {
-    return _price <= (_forDiamonds ? static_cast<double>(PlayerState::GetDiamondsCount()) : PlayerState::GetMoneyCount());
+    return _price <=
+           (_forDiamonds ? static_cast<double>(PlayerState::GetDiamondsCount()) : PlayerState::GetMoneyCount());
 }
 
-void BuyWorkplaceDialog::UpdatePriceColor() { (_forDiamonds ? _priceDiamondsText : _priceText)->color = PriceColor(CanPay(), _startColor); }
+void BuyWorkplaceDialog::UpdatePriceColor() {
+    (_forDiamonds ? _priceDiamondsText : _priceText)->color = PriceColor(CanPay(), _startColor);
+}
 
 void BuyWorkplaceDialog::OnPositiveClicked() {
     const bool canPay = CanPay();

@@ -17,7 +17,8 @@ public:
     using BuyClickHandler = std::function<void(int skinNumber)>;
 
     BuyWorkplaceDialog& SetPreview(const WorkplacesPreviewSetup& previewSetup, int skinNumber);
-    BuyWorkplaceDialog& SetData(const WorkplaceSetup& workplaceSetup, int64_t number, bool forDiamonds, double upgradeDiscountMult);
+    BuyWorkplaceDialog& SetData(const WorkplaceSetup& workplaceSetup, int64_t number, bool forDiamonds,
+                                double upgradeDiscountMult);
     /// Runs only when the player can pay.
     BuyWorkplaceDialog& SetBuyClickHandler(BuyClickHandler handler);
 

@@ -45,7 +45,8 @@ void BuyWorkplaceView::CheckPrice() {
     const bool forDiamonds = PlayerState::GetDiamondsCount() >= _diamondsPrice;
     _moneyPriceText->color = PriceColor(forMoney, _moneyColor, _upgradeDiscountMult);
     _diamondsPriceText->color = PriceColor(forDiamonds, _diamondsColor, _upgradeDiscountMult);
-    _lockImage->picture = forMoney || forDiamonds || _buyWorkplaceButton->AdOptionAvailable() ? _openSprite : _closedSprite;
+    _lockImage->picture =
+        forMoney || forDiamonds || _buyWorkplaceButton->AdOptionAvailable() ? _openSprite : _closedSprite;
 }
 
 void BuyWorkplaceView::ShowBuyWorkplaceDialog() {

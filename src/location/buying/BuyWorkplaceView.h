@@ -49,7 +49,8 @@ private:
     Color _moneyColor;
     Color _diamondsColor;
     BOOST_DESCRIBE_CLASS(BuyWorkplaceView, (Component), (), (),
-                         (_buyWorkplaceButton, _moneyPriceText, _diamondsPriceText, _lockImage, _openSprite, _closedSprite))
+                         (_buyWorkplaceButton, _moneyPriceText, _diamondsPriceText, _lockImage, _openSprite,
+                          _closedSprite))
 };
 
 } // namespace Vorsa

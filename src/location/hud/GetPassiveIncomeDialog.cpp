@@ -14,11 +14,13 @@ namespace {
 void ShowDuration(LocalizedText& text, int64_t ticks) {
     const int64_t minutes = ticks % TicksPerHour / TicksPerMinute;
     if (ticks > TicksPerDay)
-        text.SetText("GetPassiveIncomeDialog_duration_format_dd_hh_mm", {ticks / TicksPerDay, ticks % TicksPerDay / TicksPerHour, minutes});
+        text.SetText("GetPassiveIncomeDialog_duration_format_dd_hh_mm",
+                     {ticks / TicksPerDay, ticks % TicksPerDay / TicksPerHour, minutes});
     else if (ticks > TicksPerHour)
         text.SetText("GetPassiveIncomeDialog_duration_format_hh_mm", {ticks / TicksPerHour, minutes});
     else
-        text.SetText("GetPassiveIncomeDialog_duration_format_mm_ss", {ticks / TicksPerMinute, ticks % TicksPerMinute / TicksPerSecond});
+        text.SetText("GetPassiveIncomeDialog_duration_format_mm_ss",
+                     {ticks / TicksPerMinute, ticks % TicksPerMinute / TicksPerSecond});
 }
 
 } // namespace

@@ -12,7 +12,8 @@ public:
     /// Pays, and hides the dialog. The duration is in ticks.
     using CollectHandler = std::function<void(GetPassiveIncomeDialog& dialog, int64_t duration, double money)>;
 
-    void Setup(int64_t duration, double moneyCount, CollectHandler onRegularCollectClicked, CollectHandler onX2CollectClicked);
+    void Setup(int64_t duration, double moneyCount, CollectHandler onRegularCollectClicked,
+               CollectHandler onX2CollectClicked);
     /// Collects the plain amount, reporting a duration of 0.
     void CollectReward();
 
@@ -31,7 +32,8 @@ private:
     double _moneyCount = 0;
     CollectHandler _onRegularCollectClicked;
     CollectHandler _onX2CollectClicked;
-    BOOST_DESCRIBE_CLASS(GetPassiveIncomeDialog, (Dialog), (), (), (_durationText, _moneyText, _regularCollectButton, _x2CollectButton))
+    BOOST_DESCRIBE_CLASS(GetPassiveIncomeDialog, (Dialog), (), (),
+                         (_durationText, _moneyText, _regularCollectButton, _x2CollectButton))
 };
 
 } // namespace Vorsa

@@ -36,7 +36,7 @@ int64_t Now() { return Platform::Current().Clock().UtcTicks(); }
 
 int64_t RebirthRate() { return SaturateCast<int64_t>(GameBalance::GetRebirthCapacityRate()); }
 
-std::string WindowKey(const char* suffix) { return EnumName(Here().Location()->Type) + suffix; }
+std::string WindowKey(const char* suffix) { return EnumName(Here().GetLocation()->Type) + suffix; }
 
 /// Shows a window as idle or running, and gives the ticks that it has left.
 int64_t ShowWindow(const char* keySuffix, Button& button, Node& title, CountdownTimer& timer) {
@@ -68,7 +68,8 @@ void LocationInterface::OnStart() {
     _started = true;
     _bonusesController = Find<BonusesController>();
     // A frame later the workplaces have let go of the bonus that ended.
-    if (_bonusesController) _bonusesController->CardUnset.Add(this, [this] { Invoke(0, [this] { OnIncomeChanged(); }); });
+    if (_bonusesController)
+        _bonusesController->CardUnset.Add(this, [this] { Invoke(0, [this] { OnIncomeChanged(); }); });
     ConnectButtons();
 
     if (_rebirthRateText) _rebirthRateText->SetText("x" + std::to_string(RebirthRate()));
@@ -101,11 +102,13 @@ void LocationInterface::ShowBonusesDialog() { Dialogs().ShowBonusesDialogDialog(
 void LocationInterface::ShowStatsDialog() { Dialogs().ShowStatsDialog(Here()); }
 
 void LocationInterface::ShowRebirthInfo() {
-    Dialogs().ShowOneButtonDialog("", {}, "RebirthInfoDialog_message", {GameBalance::GetRebirthCount(), RebirthRate()}, {});
+    Dialogs().ShowOneButtonDialog("", {}, "RebirthInfoDialog_message", {GameBalance::GetRebirthCount(), RebirthRate()},
+                                  {});
 }
 
 void LocationInterface::ShowSpeedUpViewVideoDialog() {
-    Dialogs().ShowViewVideoDialog("SpeedUpVideoDialog_title", "SpeedUpVideoDialog_message", [this] { PlaySpeedUpVideo(); }, {});
+    Dialogs().ShowViewVideoDialog("SpeedUpVideoDialog_title", "SpeedUpVideoDialog_message",
+                                  [this] { PlaySpeedUpVideo(); }, {});
 }
 
 void LocationInterface::ShowDiscountViewVideoDialog() {
@@ -153,7 +156,8 @@ void LocationInterface::UpdateSpeedUpState() {
     if (!_speedUpButton || !_started) return;
     const int64_t remaining = ShowWindow(LAST_SPEED_UP_TIME, *_speedUpButton, *_speedUpTitle, *_speedUpTimer);
     if (remaining > 0)
-        Context::MusicPlayer().MusicChangeSpeed(RushPitch, remaining > WindowTicks - TicksPerSecond ? PitchChangeSeconds : 0);
+        Context::MusicPlayer().MusicChangeSpeed(RushPitch,
+                                                remaining > WindowTicks - TicksPerSecond ? PitchChangeSeconds : 0);
     else
         Context::MusicPlayer().MusicChangeSpeed(1, PitchChangeSeconds);
     ShowSpeedUpPromo(_speedUpButton->interactable);
@@ -162,7 +166,8 @@ void LocationInterface::UpdateSpeedUpState() {
 
 void LocationInterface::UpdateUpgradeDiscountState() {
     if (!_upgradeDiscountButton || !_started) return;
-    const int64_t remaining = ShowWindow(LAST_UPGRADE_DISCOUNT_TIME, *_upgradeDiscountButton, *_upgradeDiscountTitle, *_upgradeDiscountTimer);
+    const int64_t remaining =
+        ShowWindow(LAST_UPGRADE_DISCOUNT_TIME, *_upgradeDiscountButton, *_upgradeDiscountTitle, *_upgradeDiscountTimer);
     Here().SetUpgradeDiscountState(remaining > 0);
 }
 

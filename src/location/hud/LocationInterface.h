@@ -67,10 +67,10 @@ private:
     Ref<BonusesController> _bonusesController;
     bool _started = false;
     BOOST_DESCRIBE_CLASS(LocationInterface, (ResourcePanel), (), (),
-                         (_settingsButton, _shopButton, _chestsButton, _dailyPrizesButton, _laboratoryButton, _bonusesButton,
-                          _wantedPersonsButton, _statsButton, _achievementsButton, _leaderboardsButton, _rebirthButton,
-                          _rebirthRateText, _speedUpButton, _speedUpTitle, _speedUpTimer, _speedUpPromoImage,
-                          _upgradeDiscountButton, _upgradeDiscountTitle, _upgradeDiscountTimer))
+                         (_settingsButton, _shopButton, _chestsButton, _dailyPrizesButton, _laboratoryButton,
+                          _bonusesButton, _wantedPersonsButton, _statsButton, _achievementsButton, _leaderboardsButton,
+                          _rebirthButton, _rebirthRateText, _speedUpButton, _speedUpTitle, _speedUpTimer,
+                          _speedUpPromoImage, _upgradeDiscountButton, _upgradeDiscountTitle, _upgradeDiscountTimer))
 };
 
 } // namespace Vorsa

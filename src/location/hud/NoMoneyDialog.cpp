@@ -47,7 +47,8 @@ void NoMoneyDialog::OfferMoneyForVideo(std::string place) {
     const auto play = [place = std::move(place)] {
         Context::AdsHelper().PlayRewardedVideo([place] { GetMoneyByAds(place); }, ADPlacement::additional_money);
     };
-    VorsaDialogsContainer::Current().ShowNoMoneyDialog("no_money_title", "no_money_message", play, IncomeUtils::GetIncomeFromAds());
+    VorsaDialogsContainer::Current().ShowNoMoneyDialog("no_money_title", "no_money_message", play,
+                                                       IncomeUtils::GetIncomeFromAds());
 }
 
 void NoMoneyDialog::ReportNoDiamonds() {

@@ -27,7 +27,8 @@ private:
     Ref<Label> _moneyText;
     Ref<AdsViewController> _adsImage;
     Ref<ViewVideoButton> _viewVideoButton;
-    BOOST_DESCRIBE_CLASS(NoMoneyDialog, (ThreeButtonDialog), (), (), (_moneyParent, _moneyText, _adsImage, _viewVideoButton))
+    BOOST_DESCRIBE_CLASS(NoMoneyDialog, (ThreeButtonDialog), (), (),
+                         (_moneyParent, _moneyText, _adsImage, _viewVideoButton))
 };
 
 } // namespace Vorsa

@@ -33,7 +33,8 @@ void ResourcePanel::OnDisabled() {
 }
 
 void ResourcePanel::UpdateIncomeValue(bool animated) {
-    if (_incomeText) _incomeText->SetTargetValue(IncomeUtils::GetGlobalActiveIncomePerSecond(*_locationDataContainer), animated);
+    if (_incomeText)
+        _incomeText->SetTargetValue(IncomeUtils::GetGlobalActiveIncomePerSecond(*_locationDataContainer), animated);
 }
 
 void ResourcePanel::OnMoneyChanged(const Bundle& bundle) {

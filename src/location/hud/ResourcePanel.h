@@ -32,7 +32,8 @@ private:
     Ref<DoubleCounterText> _incomeText;
     Ref<DoubleCounterText> _moneyText;
     Ref<CounterText> _diamondsText;
-    BOOST_DESCRIBE_CLASS(ResourcePanel, (Component), (), (), (_locationDataContainer, _incomeText, _moneyText, _diamondsText))
+    BOOST_DESCRIBE_CLASS(ResourcePanel, (Component), (), (),
+                         (_locationDataContainer, _incomeText, _moneyText, _diamondsText))
 };
 
 } // namespace Vorsa

@@ -17,12 +17,15 @@ namespace Vorsa {
 
 void HireManagerDialog::OnCreated() { _startColor = _priceText->color; }
 
-void HireManagerDialog::OnEnabled() { Messenger::AddListener(MessageKeys::MoneyUpdated, this, &HireManagerDialog::UpdatePriceColor); }
+void HireManagerDialog::OnEnabled() {
+    Messenger::AddListener(MessageKeys::MoneyUpdated, this, &HireManagerDialog::UpdatePriceColor);
+}
 
 void HireManagerDialog::OnDisabled() { Messenger::RemoveListeners(this); }
 
-HireManagerDialog& HireManagerDialog::Setup(const ManagersViewSetup& viewSetup, ManagerViewType viewType, const std::string& nameKey,
-                                            const std::string& historyKey, double price, HireManagerHandler onHireClicked) {
+HireManagerDialog& HireManagerDialog::Setup(const ManagersViewSetup& viewSetup, ManagerViewType viewType,
+                                            const std::string& nameKey, const std::string& historyKey, double price,
+                                            HireManagerHandler onHireClicked) {
     spdlog::debug("_nameKey {} ", nameKey);
     _price = price;
     _faceIcon->picture = viewSetup.GetViewProperties(viewType).FaceIcon;
@@ -32,10 +35,13 @@ HireManagerDialog& HireManagerDialog::Setup(const ManagersViewSetup& viewSetup, 
     UpdatePriceColor();
 
     _hireButton->Clicked.Remove(this);
-    _hireButton->Clicked.Add(this, [=, this, hire = std::move(onHireClicked)] { hire(*this, viewType, nameKey, historyKey, price); });
+    _hireButton->Clicked.Add(
+        this, [=, this, hire = std::move(onHireClicked)] { hire(*this, viewType, nameKey, historyKey, price); });
     return *this;
 }
 
-void HireManagerDialog::UpdatePriceColor() { _priceText->color = PriceColor(PlayerState::GetMoneyCount() >= _price, _startColor); }
+void HireManagerDialog::UpdatePriceColor() {
+    _priceText->color = PriceColor(PlayerState::GetMoneyCount() >= _price, _startColor);
+}
 
 } // namespace Vorsa

@@ -14,8 +14,9 @@ class ManagersViewSetup;
 /// Presents one candidate and a price. The handler checks the money, hires, and hides the dialog.
 class HireManagerDialog : public Dialog {
 public:
-    using HireManagerHandler = std::function<void(HireManagerDialog& dialog, ManagerViewType viewType, const std::string& nameKey,
-                                                  const std::string& historyKey, double price)>;
+    using HireManagerHandler =
+        std::function<void(HireManagerDialog& dialog, ManagerViewType viewType, const std::string& nameKey,
+                           const std::string& historyKey, double price)>;
 
     HireManagerDialog& Setup(const ManagersViewSetup& viewSetup, ManagerViewType viewType, const std::string& nameKey,
                              const std::string& historyKey, double price, HireManagerHandler onHireClicked);
@@ -33,7 +34,8 @@ private:
     Ref<Button> _hireButton;
     double _price = 0;
     Color _startColor;
-    BOOST_DESCRIBE_CLASS(HireManagerDialog, (Dialog), (), (), (_faceIcon, _nameText, _historyText, _priceText, _hireButton))
+    BOOST_DESCRIBE_CLASS(HireManagerDialog, (Dialog), (), (),
+                         (_faceIcon, _nameText, _historyText, _priceText, _hireButton))
 };
 
 } // namespace Vorsa

@@ -16,7 +16,8 @@ using ManagerHandler = std::function<void(std::shared_ptr<Manager>)>;
 /// The head of the managers list: who runs the workplace, or that nobody does.
 class AssignedManagerListItemView : public Component {
 public:
-    void Setup(const LocationDataContainer& container, std::shared_ptr<Manager> manager, ManagerHandler onUnassignClicked);
+    void Setup(const LocationDataContainer& container, std::shared_ptr<Manager> manager,
+               ManagerHandler onUnassignClicked);
 
 private:
     void OnCreated() override;

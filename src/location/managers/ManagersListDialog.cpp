@@ -26,7 +26,9 @@ void ManagersListDialog::OnCreated() {
     _hireManagerButton->Clicked.Add(this, [this] { _callback->OnHireNewManagerClicked(*this, *_workplace); });
 }
 
-void ManagersListDialog::OnEnabled() { Messenger::AddListener(MessageKeys::MoneyUpdated, this, &ManagersListDialog::UpdateHireButton); }
+void ManagersListDialog::OnEnabled() {
+    Messenger::AddListener(MessageKeys::MoneyUpdated, this, &ManagersListDialog::UpdateHireButton);
+}
 
 void ManagersListDialog::OnDisabled() { Messenger::RemoveListeners(this); }
 
@@ -48,7 +50,8 @@ ManagersListDialog& ManagersListDialog::SetCallback(ICallback& callback) {
 void ManagersListDialog::UpdateData() {
     VorsaDataHelper& data = VorsaContext::DataHelper();
     _unassignedManagers = data.GetFreeSpecialManagers();
-    for (auto& manager : data.GetFreeDefaultManagers(_workplace->LocationType)) _unassignedManagers.push_back(std::move(manager));
+    for (auto& manager : data.GetFreeDefaultManagers(_workplace->LocationType))
+        _unassignedManagers.push_back(std::move(manager));
 
     _assignedManagerView->Setup(Locations(), data.GetManager(*_workplace), [this](auto manager) {
         _callback->OnUnassignManagerClicked(*this, *_workplace, std::move(manager));

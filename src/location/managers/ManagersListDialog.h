@@ -22,7 +22,8 @@ class ManagersListDialog : public Dialog, public ITypedListAdapter {
 public:
     using ICallback = IManagersListCallback;
 
-    ManagersListDialog& Setup(const LocationData& locationData, std::shared_ptr<Location> location, std::shared_ptr<Workplace> workplace);
+    ManagersListDialog& Setup(const LocationData& locationData, std::shared_ptr<Location> location,
+                              std::shared_ptr<Workplace> workplace);
     /// The callback must outlive the dialog.
     ManagersListDialog& SetCallback(ICallback& callback);
     /// Reads the managers and the next one's price again.

@@ -9,15 +9,17 @@
 
 namespace Vorsa {
 
-SellManagerDialog& SellManagerDialog::Setup(const ManagersViewSetup& viewSetup, std::shared_ptr<Manager> manager, double price,
-                                            SellManagerHandler onSellClicked) {
+SellManagerDialog& SellManagerDialog::Setup(const ManagersViewSetup& viewSetup, std::shared_ptr<Manager> manager,
+                                            double price, SellManagerHandler onSellClicked) {
     _faceIcon->picture = viewSetup.GetViewProperties(manager->ViewType).FaceIcon;
     _nameText->SetText(manager->NameKey);
     _descriptionText->SetText("SellManagerDialog_price_text");
     _priceText->SetText(LargeNumber::ToString(price));
 
     _sellButton->Clicked.Remove(this);
-    _sellButton->Clicked.Add(this, [this, manager = std::move(manager), price, sell = std::move(onSellClicked)] { sell(*this, manager, price); });
+    _sellButton->Clicked.Add(this, [this, manager = std::move(manager), price, sell = std::move(onSellClicked)] {
+        sell(*this, manager, price);
+    });
     return *this;
 }
 

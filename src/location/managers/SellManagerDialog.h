@@ -15,7 +15,8 @@ struct Manager;
 /// Asks whether to sell a manager. The handler pays, and hides the dialog.
 class SellManagerDialog : public Dialog {
 public:
-    using SellManagerHandler = std::function<void(SellManagerDialog& dialog, std::shared_ptr<Manager> manager, double price)>;
+    using SellManagerHandler =
+        std::function<void(SellManagerDialog& dialog, std::shared_ptr<Manager> manager, double price)>;
 
     SellManagerDialog& Setup(const ManagersViewSetup& viewSetup, std::shared_ptr<Manager> manager, double price,
                              SellManagerHandler onSellClicked);
@@ -26,7 +27,8 @@ private:
     Ref<LocalizedText> _descriptionText;
     Ref<Label> _priceText;
     Ref<Button> _sellButton;
-    BOOST_DESCRIBE_CLASS(SellManagerDialog, (Dialog), (), (), (_faceIcon, _nameText, _descriptionText, _priceText, _sellButton))
+    BOOST_DESCRIBE_CLASS(SellManagerDialog, (Dialog), (), (),
+                         (_faceIcon, _nameText, _descriptionText, _priceText, _sellButton))
 };
 
 } // namespace Vorsa

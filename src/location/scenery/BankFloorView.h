@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Picture.h"
 #include "engine/math/Color.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "location/scenery/IRobberySkinController.h"
 
@@ -26,7 +26,9 @@ struct BankFloorSkin {
     Color _laserOnStorageColor;
     std::string _skinName;
 };
-BOOST_DESCRIBE_STRUCT(BankFloorSkin, (), (_background, _wall, _columns, _ground, _bag, _storageDoor, _storageGround, _storageWall, _storagePrey, _storagePreyUp, _storageLaserColor, _laserColor, _laserOnStorageColor, _skinName))
+BOOST_DESCRIBE_STRUCT(BankFloorSkin, (),
+                      (_background, _wall, _columns, _ground, _bag, _storageDoor, _storageGround, _storageWall,
+                       _storagePrey, _storagePreyUp, _storageLaserColor, _laserColor, _laserOnStorageColor, _skinName))
 
 /// Dresses a floor of the Bank, and tells the floor which loot its collector is to be seen with.
 class BankFloorView : public Component, public IRobberySkinController {
@@ -49,7 +51,11 @@ private:
     Ref<Node> _storageLasersParent;
     Ref<Node> _onStorageLasersParent;
 
-    BOOST_DESCRIBE_CLASS(BankFloorView, (Component), (), (), (_backgroundRenderer, _wallRenderer, _columnsRenderer, _groundRenderer, _bagRenderer, _storageDoorRenderer, _storageGroundRenderer, _storageWallRenderer, _storagePreyRenderer, _storagePreyUpRenderer, _floorSkins, _lasersParent, _storageLasersParent, _onStorageLasersParent))
+    BOOST_DESCRIBE_CLASS(BankFloorView, (Component), (), (),
+                         (_backgroundRenderer, _wallRenderer, _columnsRenderer, _groundRenderer, _bagRenderer,
+                          _storageDoorRenderer, _storageGroundRenderer, _storageWallRenderer, _storagePreyRenderer,
+                          _storagePreyUpRenderer, _floorSkins, _lasersParent, _storageLasersParent,
+                          _onStorageLasersParent))
 };
 
 } // namespace Vorsa

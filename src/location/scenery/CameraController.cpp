@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/audio/MusicPlayer.h"
 #include "core/audio/SoundPlayer.h"
+#include "core/util/Now.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
-#include "core/util/Now.h"
 #include "platform/Clock.h"
 #include "ui/dialogs/DialogsContainer.h"
 
@@ -123,7 +123,8 @@ void CameraController::ReturnCamera() {
 void CameraController::MoveToLastFloor() {
     _dragSpeed = 0;
     StopTwenningCamera();
-    _tweenerDown = Tweens::MoveY(GetNode(), std::clamp(_lastFloorYPosition, BottomCameraPosition(), _maxY), TravelSeconds);
+    _tweenerDown =
+        Tweens::MoveY(GetNode(), std::clamp(_lastFloorYPosition, BottomCameraPosition(), _maxY), TravelSeconds);
 }
 
 void CameraController::StopTwenningCamera() {

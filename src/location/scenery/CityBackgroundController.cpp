@@ -12,7 +12,8 @@ void CityBackgroundController::OnCreated() {
 
 void CityBackgroundController::OnLateFrame() {
     const float lowest = _cameraController->BottomVisiblePosition() - _bottomShift + _height * 0.5f;
-    GetNode().SetPosition({_startPosition.x, glm::mix(lowest, _startPosition.y, _cameraController->RelativePosition())});
+    GetNode().SetPosition(
+        {_startPosition.x, glm::mix(lowest, _startPosition.y, _cameraController->RelativePosition())});
 }
 
 } // namespace Vorsa

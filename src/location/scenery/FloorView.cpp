@@ -1,8 +1,8 @@
 #include "location/scenery/FloorView.h"
 
 #include "economy/records/Workplace.h"
-#include "engine/render/Image.h"
 #include "engine/figure/Figure.h"
+#include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Group.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/Picture.h"
 #include "engine/math/Color.h"
-#include "location/scenery/ParallaxLayers.h"
+#include "engine/render/Picture.h"
 #include "location/scenery/IRobberySkinController.h"
+#include "location/scenery/ParallaxLayers.h"
 
 namespace Vorsa {
 
@@ -28,7 +28,9 @@ struct CityFloorSkin {
     bool isBossFloor = false;
     std::string victimSkin;
 };
-BOOST_DESCRIBE_STRUCT(CityFloorSkin, (), (background, backgroundBack, elevator, ground1, ground2, ground3, lights, shop, sill, window, floorColor, isBossFloor, victimSkin))
+BOOST_DESCRIBE_STRUCT(CityFloorSkin, (),
+                      (background, backgroundBack, elevator, ground1, ground2, ground3, lights, shop, sill, window,
+                       floorColor, isBossFloor, victimSkin))
 
 /// Dresses a plain floor of the City, and gives it depth as it scrolls by.
 class FloorView : public ParallaxLayers, public IRobberySkinController {
@@ -51,7 +53,9 @@ private:
     Ref<Figure> _victim;
     std::vector<Config<CityFloorSkin>> _floorSkins;
 
-    BOOST_DESCRIBE_CLASS(FloorView, (ParallaxLayers), (), (), (floorNumberText, background, backgroundBack, elevator, ground1, ground2, ground3, lights, shop, sill, window, light, _victim, _floorSkins))
+    BOOST_DESCRIBE_CLASS(FloorView, (ParallaxLayers), (), (),
+                         (floorNumberText, background, backgroundBack, elevator, ground1, ground2, ground3, lights,
+                          shop, sill, window, light, _victim, _floorSkins))
 };
 
 } // namespace Vorsa

@@ -27,7 +27,8 @@ private:
     Ref<Image> _streetRenderer;
     std::vector<Config<VillageStreetSkin>> _streetSkins;
 
-    BOOST_DESCRIBE_CLASS(VillageStreetView, (Component), (), (), (_housesRenderer, _oneHouseRenderer, _streetRenderer, _streetSkins))
+    BOOST_DESCRIBE_CLASS(VillageStreetView, (Component), (), (),
+                         (_housesRenderer, _oneHouseRenderer, _streetRenderer, _streetSkins))
 };
 
 } // namespace Vorsa

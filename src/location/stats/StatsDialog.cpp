@@ -17,7 +17,8 @@ constexpr int64_t HelpDue = 2;
 
 double IncomeOf(const WorkplaceSetup& setup, Workplace* workplace) {
     if (!workplace) return 0;
-    return IncomeUtils::GetActiveIncomePerSecond(setup, *workplace, VorsaContext::DataHelper().GetManager(*workplace).get());
+    return IncomeUtils::GetActiveIncomePerSecond(setup, *workplace,
+                                                 VorsaContext::DataHelper().GetManager(*workplace).get());
 }
 
 void ShowTitle(Node& row, const std::string& titleKey, const std::string& incomeKey, double income) {
@@ -28,7 +29,7 @@ void ShowTitle(Node& row, const std::string& titleKey, const std::string& income
 
 void StatsDialog::Setup(LocationController& locationController) {
     VorsaDataHelper& data = VorsaContext::DataHelper();
-    const LocationType type = locationController.Location()->Type;
+    const LocationType type = locationController.GetLocation()->Type;
     _locationController = &locationController;
     _delivering = data.GetDeliveringWorkplace(type);
     _collecting = data.GetCollectingWorkplace(type);
@@ -41,15 +42,17 @@ void StatsDialog::Setup(LocationController& locationController) {
 }
 
 void StatsDialog::SetupView(int position, int type, Node& itemObject) {
-    const LocationData& location = _locationController->LocationData();
-    const WorkplacesViewSetup& names = _locationController->WorkplacesViewSetup();
+    const LocationData& location = _locationController->GetLocationData();
+    const WorkplacesViewSetup& names = _locationController->GetWorkplacesViewSetup();
     switch (type) {
     case DeliveringRow:
-        ShowTitle(itemObject, names.StatsDialogDeliveringTitle, names.StatsDialogDeliveringIncome, IncomeOf(location.DeliveringSetup, _delivering.get()));
+        ShowTitle(itemObject, names.StatsDialogDeliveringTitle, names.StatsDialogDeliveringIncome,
+                  IncomeOf(location.DeliveringSetup, _delivering.get()));
         ShowWorkplace(itemObject, location.DeliveringSetup, _delivering.get());
         break;
     case CollectingRow:
-        ShowTitle(itemObject, names.StatsDialogCollectingTitle, names.StatsDialogCollectingIncome, IncomeOf(location.CollectingSetup, _collecting.get()));
+        ShowTitle(itemObject, names.StatsDialogCollectingTitle, names.StatsDialogCollectingIncome,
+                  IncomeOf(location.CollectingSetup, _collecting.get()));
         ShowWorkplace(itemObject, location.CollectingSetup, _collecting.get());
         break;
     case RobberiesRow: {
@@ -58,14 +61,15 @@ void StatsDialog::SetupView(int position, int type, Node& itemObject) {
         ShowTitle(itemObject, names.StatsDialogRobberiesTitle, names.StatsDialogRobberiesIncome, income);
         break;
     }
-    default: ShowWorkplace(itemObject, location.RobberySetup, _robberies.at(static_cast<size_t>(position - FloorRow)).get());
+    default:
+        ShowWorkplace(itemObject, location.RobberySetup, _robberies.at(static_cast<size_t>(position - FloorRow)).get());
     }
 }
 
 void StatsDialog::ShowWorkplace(Node& row, const WorkplaceSetup& setup, Workplace* workplace) const {
     if (!workplace) return;
     const Ref view = row.GetInChildren<WorkplaceStatsView>();
-    view->Init(_locationController->WorkplacesViewSetup(), _locationController->ManagersViewSetup());
+    view->Init(_locationController->GetWorkplacesViewSetup(), _locationController->GetManagersViewSetup());
     view->Setup(setup, *workplace, VorsaContext::DataHelper().GetManager(*workplace).get());
 }
 

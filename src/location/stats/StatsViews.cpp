@@ -15,7 +15,8 @@ void StatsTitleView::Setup(const std::string& titleKey, const std::string& incom
     _incomePerSecondText->SetText("StatsDialog_income_value_format", {LargeNumber::ToString(incomePerSecond)});
 }
 
-void WorkplaceStatsView::Init(const WorkplacesViewSetup& workplacesViewSetup, const ManagersViewSetup& managersViewSetup) {
+void WorkplaceStatsView::Init(const WorkplacesViewSetup& workplacesViewSetup,
+                              const ManagersViewSetup& managersViewSetup) {
     _workplacesViewSetup = &workplacesViewSetup;
     _managersViewSetup = &managersViewSetup;
 }

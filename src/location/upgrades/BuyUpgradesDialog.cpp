@@ -34,7 +34,8 @@ constexpr char IncomeFormat[] = "UpgradesDialog_income_format";
 
 Picture FloorFace(const Robbery& floor, const WorkplaceSetup& setup, Picture plain) {
     const auto index = static_cast<size_t>(floor.PremiumTypeNumber);
-    if (index == 0 || !setup.PremiumFloorsSetup || index >= setup.PremiumFloorsSetup->PremiumFloorsData.size()) return plain;
+    if (index == 0 || !setup.PremiumFloorsSetup || index >= setup.PremiumFloorsSetup->PremiumFloorsData.size())
+        return plain;
     const Picture face = setup.PremiumFloorsSetup->PremiumFloorsData[index].RobberFace;
     return face ? face : plain;
 }
@@ -77,8 +78,8 @@ void BuyUpgradesDialog::Setup(WorkplaceController& workplaceController, const Wo
                               double discountMult, BuyClickHandler onBuyClicked, bool inTutorialState) {
     _isLocked = inTutorialState;
     _workplaceController = &workplaceController;
-    _workplaceSetup = &workplaceController.WorkplaceSetup();
-    _workplace = workplaceController.Workplace();
+    _workplaceSetup = &workplaceController.GetWorkplaceSetup();
+    _workplace = workplaceController.GetWorkplace();
     _workplacesViewSetup = &workplacesViewSetup;
     _upgradeDiscountMult = discountMult;
     _onBuyClicked = std::move(onBuyClicked);
@@ -107,8 +108,9 @@ void BuyUpgradesDialog::OnToggleChanged(int levelsCount) {
 
 void BuyUpgradesDialog::UpdateDialog() {
     const double money = PlayerState::GetMoneyCount();
-    _upgradeInfo = _levelsCount == MaxStep ? GameBalance::CalcMaxUpgradeInfo(*_workplaceSetup, *_workplace, money)
-                                           : GameBalance::GetCalculatedUpgradeInfo(*_workplaceSetup, *_workplace, _levelsCount);
+    _upgradeInfo = _levelsCount == MaxStep
+                       ? GameBalance::CalcMaxUpgradeInfo(*_workplaceSetup, *_workplace, money)
+                       : GameBalance::GetCalculatedUpgradeInfo(*_workplaceSetup, *_workplace, _levelsCount);
     _upgradeInfo->Price *= _upgradeDiscountMult;
     _priceText->SetText(LargeNumber::ToString(_upgradeInfo->Price));
     _levelText->SetText("LvL {0} <#62D1F2> +{1}", {_workplace->Level, _upgradeInfo->LevelsCount});
@@ -136,7 +138,7 @@ void BuyUpgradesDialog::UpdateFigures() {
     _workersCountText->SetText(showsCrew ? std::to_string(floor->WorkersCount) : "1");
     _workersCountBonusText->SetText(showsCrew ? "+" + std::to_string(_upgradeInfo->WorkersCountBonus) : "0");
 
-    const Manager* manager = _workplaceController->Manager().get();
+    const Manager* manager = _workplaceController->GetManager().get();
     const auto now = WorkplaceYield::After({}, *_workplace, *_workplaceSetup, manager);
     const auto next = WorkplaceYield::After(*_upgradeInfo, *_workplace, *_workplaceSetup, manager);
     _durationText->SetText(NumberText::Format(now.cycleSeconds, "0.##"));

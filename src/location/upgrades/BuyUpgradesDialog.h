@@ -54,7 +54,8 @@ private:
     std::function<void()> GetUpgradeByAds();
     void Buy();
     /// Pays the milestones' diamonds and has the levels applied; `dialog` is null if it is gone.
-    static void Grant(BuyUpgradesDialog* dialog, const Workplace& workplace, int64_t levels, const std::function<void()>& apply);
+    static void Grant(BuyUpgradesDialog* dialog, const Workplace& workplace, int64_t levels,
+                      const std::function<void()>& apply);
     void ReleaseTutorial();
 
     Routine MoveDiamonds(int64_t count);
@@ -108,11 +109,12 @@ private:
     bool _enoughMoney = false;
     bool _isLocked = false;
     BOOST_DESCRIBE_CLASS(BuyUpgradesDialog, (Dialog), (), (),
-                         (_nameText, _levelText, _faceImage, _collectorFace, _deliveryFace, _milestoneText, _progressBar,
-                          _nextProgressBar, _progressMultiplierText, _diamondsCountText, _diamondMovingObject,
-                          _diamondsTutorial, _diamondsTutorialButton, _capacityText, _capacityBonusText, _incomeText,
-                          _incomeNextText, _durationText, _durationNextText, _workersCountText, _workersCountBonusText,
-                          _toggle1X, _toggle10X, _toggle50X, _toggleMax, _positiveButton, _priceText, _adsImage))
+                         (_nameText, _levelText, _faceImage, _collectorFace, _deliveryFace, _milestoneText,
+                          _progressBar, _nextProgressBar, _progressMultiplierText, _diamondsCountText,
+                          _diamondMovingObject, _diamondsTutorial, _diamondsTutorialButton, _capacityText,
+                          _capacityBonusText, _incomeText, _incomeNextText, _durationText, _durationNextText,
+                          _workersCountText, _workersCountBonusText, _toggle1X, _toggle10X, _toggle50X, _toggleMax,
+                          _positiveButton, _priceText, _adsImage))
 };
 
 } // namespace Vorsa

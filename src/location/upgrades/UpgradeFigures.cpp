@@ -11,8 +11,8 @@
 
 namespace Vorsa {
 
-WorkplaceYield WorkplaceYield::After(const CalculatedUpgradeInfo& upgrade, Workplace& workplace, const WorkplaceSetup& setup,
-                                     const Manager* manager) {
+WorkplaceYield WorkplaceYield::After(const CalculatedUpgradeInfo& upgrade, Workplace& workplace,
+                                     const WorkplaceSetup& setup, const Manager* manager) {
     const auto bonus = VorsaContext::DataHelper().GetBonus(workplace);
     const double boost = GlobalCapacityBoostController::currentBoostRate();
 
@@ -20,7 +20,8 @@ WorkplaceYield WorkplaceYield::After(const CalculatedUpgradeInfo& upgrade, Workp
     const float speedRate = std::exchange(workplace.SpeedRate, workplace.SpeedRate + upgrade.SpeedRate);
     const double capacity = std::exchange(workplace.Capacity, workplace.Capacity + upgrade.CapacityBonus);
     WorkplaceYield yield;
-    yield.cycleSeconds = std::max(WorkerUtils::GetWorkCycleDuration(workplace, setup, manager, workplace.LocationType), 0.0f);
+    yield.cycleSeconds =
+        std::max(WorkerUtils::GetWorkCycleDuration(workplace, setup, manager, workplace.LocationType), 0.0f);
     yield.capacity = WorkerUtils::CalculateFiniteCapacity(
         manager, WorkerUtils::CalculateCapacity(workplace, manager, bonus ? bonus->CapacityRatio : 1, boost));
     workplace.SpeedRate = speedRate;
@@ -33,7 +34,8 @@ WorkplaceYield WorkplaceYield::After(const CalculatedUpgradeInfo& upgrade, Workp
 MilestoneOutlook MilestoneOutlook::Of(const Workplace& workplace, int64_t levelsCount) {
     MilestoneOutlook outlook;
     const int64_t target = SaturatingAdd(workplace.Level, levelsCount);
-    for (const SpecialUpgrade& milestone : SpecialUpgradesContainer::Get(workplace, SaturatingAdd(workplace.Level, 1), target)) {
+    for (const SpecialUpgrade& milestone :
+         SpecialUpgradesContainer::Get(workplace, SaturatingAdd(workplace.Level, 1), target)) {
         ++outlook.reached;
         outlook.diamonds += milestone.DiamondsCountBonus;
     }

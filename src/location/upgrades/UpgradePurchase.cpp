@@ -63,11 +63,13 @@ void BuyUpgradesDialog::OfferAds() {
 std::function<void()> BuyUpgradesDialog::GetUpgradeByAds() {
     return [self = Ref(this), controller = _workplaceController] {
         if (!controller) return;
-        Grant(self && self->Visible() ? self.Get() : nullptr, *controller->Workplace(), 1, [&] { controller->GrantLevelByAds(); });
+        Grant(self && self->Visible() ? self.Get() : nullptr, *controller->GetWorkplace(), 1,
+              [&] { controller->GrantLevelByAds(); });
     };
 }
 
-void BuyUpgradesDialog::Grant(BuyUpgradesDialog* dialog, const Workplace& workplace, int64_t levels, const std::function<void()>& apply) {
+void BuyUpgradesDialog::Grant(BuyUpgradesDialog* dialog, const Workplace& workplace, int64_t levels,
+                              const std::function<void()>& apply) {
     Context::SoundPlayer().PlaySound("buy", MasterMixerGroup::SFXCONST, 0.25f);
     const auto milestones = MilestoneOutlook::Of(workplace, levels);
     // One by one, so that the counter rises as each lands.
@@ -85,7 +87,8 @@ void BuyUpgradesDialog::Grant(BuyUpgradesDialog* dialog, const Workplace& workpl
     }
     // Read first: the message may move the tutorial on to a step that locks the dialog for the next purchase.
     const bool wasLocked = dialog && dialog->_isLocked;
-    Messenger::Broadcast(TutorialMessageKeys::TutorialStageUpgraded, Bundle().Set(TutorialBundleKeys::StageNumber, workplace.Number));
+    Messenger::Broadcast(TutorialMessageKeys::TutorialStageUpgraded,
+                         Bundle().Set(TutorialBundleKeys::StageNumber, workplace.Number));
     if (wasLocked) dialog->ReleaseTutorial();
 }
 
@@ -114,7 +117,8 @@ Routine BuyUpgradesDialog::MoveDiamonds(int64_t count) {
 void BuyUpgradesDialog::LaunchDiamond() {
     const Node& icon = _diamondMovingObject->GetNode();
     const glm::vec2 target = _diamondTarget->ScreenPosition();
-    const glm::vec2 middle = (icon.Position() + target) * 0.5f + glm::vec2(Random::Range(-DiamondSwerve, DiamondSwerve), 0);
+    const glm::vec2 middle =
+        (icon.Position() + target) * 0.5f + glm::vec2(Random::Range(-DiamondSwerve, DiamondSwerve), 0);
     Node& copy = Duplicate(icon, icon.Parent());
     copy.SetActive(true);
     copy.Require<MovingSceneObject>().Move(icon.Position(), middle, target, [](Node& arrived) {

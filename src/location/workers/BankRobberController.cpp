@@ -60,7 +60,9 @@ void BankRobberController::BankStepOver() {
 
 void BankRobberController::MoveFromBank() {
     _inTransit = true;
-    WalkTo(_stopAnchor->LocalPosition().x + DoorApproach, _moveDuration * 0.5f).OnComplete([this] { BankStepOverBack(); });
+    WalkTo(_stopAnchor->LocalPosition().x + DoorApproach, _moveDuration * 0.5f).OnComplete([this] {
+        BankStepOverBack();
+    });
     _skeletonAnimation->Loop("walk_bag_left");
 }
 

@@ -51,8 +51,9 @@ void CollectorController::StartMove() {
 
 double CollectorController::CalculateLoad() const {
     const auto bonus = VorsaContext::DataHelper().GetBonus(*_workplace);
-    const double capacity = WorkerUtils::CalculateCapacity(*_workplace, _manager.get(), bonus ? bonus->CapacityRatio : 1,
-                                                           GlobalCapacityBoostController::currentBoostRate());
+    const double capacity =
+        WorkerUtils::CalculateCapacity(*_workplace, _manager.get(), bonus ? bonus->CapacityRatio : 1,
+                                       GlobalCapacityBoostController::currentBoostRate());
     return WorkerUtils::CalculateFiniteCapacity(_manager.get(), capacity);
 }
 

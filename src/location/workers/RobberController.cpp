@@ -132,7 +132,8 @@ void RobberController::Return(bool withRandom) {
         _inTransit = true;
         GetNode().SetLocalPosition({_endAnchor->LocalPosition().x, GetNode().LocalPosition().y});
     }
-    const Tween walk = WalkTo(_startAnchor->LocalPosition().x, _moveDuration).OnComplete([this] { OnReturnedToStart(); });
+    const Tween walk =
+        WalkTo(_startAnchor->LocalPosition().x, _moveDuration).OnComplete([this] { OnReturnedToStart(); });
     if (withRandom) walk.Seek(Random::Range(0.0f, MaxHeadStartBack));
 }
 
@@ -164,7 +165,8 @@ void RobberController::HandleEvent(std::string_view event) {
 void RobberController::PlayShotSound() const {
     const LocationType location = _workplace->LocationType;
     if (location == LocationType::City) PlaySoundInPosition("pistol", 0.05f);
-    if (location == LocationType::Village || location == LocationType::Desert) PlaySoundInPosition("machine_gun", 0.075f);
+    if (location == LocationType::Village || location == LocationType::Desert)
+        PlaySoundInPosition("machine_gun", 0.075f);
 }
 
 } // namespace Vorsa

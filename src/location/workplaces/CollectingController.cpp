@@ -18,8 +18,7 @@ constexpr float VanishingSeconds = 0.2f;
 } // namespace
 
 void CollectingController::Setup(const LocationData& locationData, std::shared_ptr<Location> location,
-                                 const WorkplaceSetup& workplaceSetup,
-                                 std::shared_ptr<Workplace> workplace) {
+                                 const WorkplaceSetup& workplaceSetup, std::shared_ptr<Workplace> workplace) {
     WorkplaceController::Setup(locationData, std::move(location), workplaceSetup, std::move(workplace));
     UpdateBagMoney(false);
 }

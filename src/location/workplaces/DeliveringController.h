@@ -31,7 +31,8 @@ private:
     Ref<CollectingController> _collectingController;
     RoutineHandle _makeMoveRoutine;
 
-    BOOST_DESCRIBE_CLASS(DeliveringController, (WorkplaceController), (), (), (_startAnchor, _endEndAnchor, _x2Controller))
+    BOOST_DESCRIBE_CLASS(DeliveringController, (WorkplaceController), (), (),
+                         (_startAnchor, _endEndAnchor, _x2Controller))
 };
 
 } // namespace Vorsa

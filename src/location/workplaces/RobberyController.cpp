@@ -33,7 +33,8 @@ WorkerController& RobberyController::SpawnWorker() {
 
 void RobberyController::PairWithAccomplice(RobberController& robber) const {
     const int number = _robbery->PremiumTypeNumber;
-    const PremiumFloor& entry = GetWorkplaceSetup().PremiumFloorsSetup->PremiumFloorsData.at(static_cast<size_t>(number));
+    const PremiumFloor& entry =
+        GetWorkplaceSetup().PremiumFloorsSetup->PremiumFloorsData.at(static_cast<size_t>(number));
     auto& accomplice = _robberVictim->Require<IAccompliceController>();
     accomplice.SetRobberyEnd([&robber] { robber.OnRobberyOver(); });
     accomplice.Setup(_robbery, entry, GetWorkplaceSetup(), robber);

@@ -1,9 +1,9 @@
 #include "location/workplaces/WorkplaceController.h"
 
+#include "core/Context.h"
 #include "core/data/DataHelper.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
-#include "core/Context.h"
 #include "economy/records/Workplace.h"
 #include "economy/wallet/Money.h"
 #include "engine/scene/Find.h"
@@ -41,8 +41,7 @@ void WorkplaceController::OnFocus(bool focused) {
 }
 
 void WorkplaceController::Setup(const LocationData& locationData, std::shared_ptr<Location> location,
-                                const WorkplaceSetup& workplaceSetup,
-                                std::shared_ptr<Workplace> workplace) {
+                                const WorkplaceSetup& workplaceSetup, std::shared_ptr<Workplace> workplace) {
     _locationData = &locationData;
     _location = std::move(location);
     _workplaceSetup = &workplaceSetup;

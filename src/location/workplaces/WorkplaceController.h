@@ -45,6 +45,8 @@ public:
     /// Applies the upgrade, and charges its price if the wallet holds that much. It takes a copy, since paying makes
     /// an open dialog work out its next offer.
     void OnBuyUpgradeClicked(CalculatedUpgradeInfo upgradeInfo);
+    /// The reward for an advert: exactly one level, never charged.
+    void GrantLevelByAds();
     void ShowManagersListDialog();
     HireManagerDialog& ShowHireNewManagerDialog();
 

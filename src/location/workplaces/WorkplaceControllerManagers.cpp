@@ -39,8 +39,8 @@ void WorkplaceController::OnManagerClicked(const ManagerPtr& manager) {
 
 void WorkplaceController::ShowManagersListDialog() {
     if (_managersListDialog) return;
-    _managersListDialog = &_dialogsContainer->ShowManagersListDialog(*_locationData, _location, _workplace, *this,
-                                                                     [this] { _managersListDialog = nullptr; });
+    _managersListDialog = &_dialogsContainer->ShowManagersListDialog(
+        *_locationData, _location, _workplace, *this, [this](Dialog&) { _managersListDialog = nullptr; });
 }
 
 HireManagerDialog& WorkplaceController::ShowHireNewManagerDialog() {
@@ -52,8 +52,8 @@ HireManagerDialog& WorkplaceController::ShowHireNewManagerDialog() {
                                                     std::bind_front(&WorkplaceController::HireNewManager, this));
 }
 
-void WorkplaceController::HireNewManager(HireManagerDialog& dialog, ManagerViewType viewType, const std::string& nameKey,
-                                         const std::string& historyKey, double price) {
+void WorkplaceController::HireNewManager(HireManagerDialog& dialog, ManagerViewType viewType,
+                                         const std::string& nameKey, const std::string& historyKey, double price) {
     if (PlayerState::GetMoneyCount() < price) return ShowNoMoneyDialog();
 
     Context::SoundPlayer().PlaySound("buy", MasterMixerGroup::SFXCONST, 0.4f);
@@ -119,8 +119,9 @@ void WorkplaceController::SaveManager(const ManagerPtr& manager) const {
 }
 
 void WorkplaceController::AnnounceManager() const {
-    Messenger::Broadcast(MessageKeys::ManagerChanged,
-                         Bundle().Set(MessageKeys::ManagerValue, _manager).Set(MessageKeys::WorkplaceValue, _workplace));
+    Messenger::Broadcast(
+        MessageKeys::ManagerChanged,
+        Bundle().Set(MessageKeys::ManagerValue, _manager).Set(MessageKeys::WorkplaceValue, _workplace));
 }
 
 } // namespace Vorsa

@@ -1,9 +1,10 @@
+#include "core/Context.h"
 #include "core/adverts/AdsHelper.h"
 #include "core/data/DataHelper.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "core/services/AnalyticsUtils.h"
-#include "core/Context.h"
+#include "core/util/Now.h"
 #include "economy/balance/GameBalance.h"
 #include "economy/income/IncomeUtils.h"
 #include "economy/records/Workplace.h"
@@ -12,7 +13,6 @@
 #include "location/upgrades/UpgradeWorkplaceView.h"
 #include "location/workers/WorkerController.h"
 #include "location/workplaces/WorkplaceController.h"
-#include "core/util/Now.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 
 namespace Vorsa {
@@ -30,8 +30,9 @@ void WorkplaceController::ShowUpgradesDialog(bool inTutorialState) {
     if (_dialogsContainer->HasActiveDialog()) return;
     const LocationController& location = *LocationController::Instance();
     _dialogsContainer->ShowBuyUpgradesDialog(
-        *this, location.GetWorkplacesViewSetup(), [this](const CalculatedUpgradeInfo& info) { OnBuyUpgradeClicked(info); },
-        location.CurrentUpgradeDiscountMult(), inTutorialState);
+        *this, location.GetWorkplacesViewSetup(),
+        [this](const CalculatedUpgradeInfo& info) { OnBuyUpgradeClicked(info); }, location.CurrentUpgradeDiscountMult(),
+        inTutorialState);
 }
 
 void WorkplaceController::OnBuyUpgradeClicked(CalculatedUpgradeInfo upgradeInfo) {
@@ -46,18 +47,22 @@ void WorkplaceController::OnBuyUpgradeClicked(CalculatedUpgradeInfo upgradeInfo)
 
     AnalyticsUtils::SendWorkplaceUpgradePurchased(_workplace->LocationType, *_workplace, upgradeInfo.LevelsCount,
                                                   upgradeInfo.Price);
-    Messenger::Broadcast(MessageKeys::UpgradePurchased, Bundle()
-                                                            .Set(MessageKeys::WorkplaceValue, _workplace)
-                                                            .Set(MessageKeys::UpgradeInfoValue, upgradeInfo));
+    Messenger::Broadcast(
+        MessageKeys::UpgradePurchased,
+        Bundle().Set(MessageKeys::WorkplaceValue, _workplace).Set(MessageKeys::UpgradeInfoValue, upgradeInfo));
 }
 
-bool WorkplaceController::CheckUpgradeByAds() {
-    return Context::DataHelper().GetLong(ADS_TIME_PREF) < UtcNow();
+void WorkplaceController::GrantLevelByAds() {
+    CalculatedUpgradeInfo level = GameBalance::GetCalculatedUpgradeInfo(*_workplaceSetup, *_workplace, 1);
+    level.Price = 0;
+    OnBuyUpgradeClicked(level);
 }
+
+bool WorkplaceController::CheckUpgradeByAds() { return Context::DataHelper().GetLong(ADS_TIME_PREF) < UtcNow(); }
 
 void WorkplaceController::ShowNoMoneyDialog() const {
-    _dialogsContainer->ShowNoMoneyDialog("no_money_title", "no_money_message",
-                                         [] { Context::AdsHelper().PlayVideo(GetMoneyByAds); }, 0);
+    _dialogsContainer->ShowNoMoneyDialog(
+        "no_money_title", "no_money_message", [] { Context::AdsHelper().PlayVideo(GetMoneyByAds); }, 0);
 }
 
 void WorkplaceController::GetMoneyByAds() {
