@@ -49,9 +49,9 @@ TEST_F(SceneryTest, TheStairsReachEachFloorAndBreakOffBelowTheLast) {
     }
 }
 
-class TallScreenTest : public SceneryTest {
+class TallSceneryTest : public SceneryTest {
 protected:
-    TallScreenTest() : SceneryTest(Tall()) {}
+    TallSceneryTest() : SceneryTest(Tall()) {}
 
     static Options Tall() {
         Options options;
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(TallScreenTest, ABuildingShorterThanTheScreenDoesNotScroll) {
+TEST_F(TallSceneryTest, ABuildingShorterThanTheScreenDoesNotScroll) {
     const float top = Height();
     for (const float distance : {-300.0f, 300.0f}) {
         game.Drag("100 1200", {0, distance}, 0.3);
