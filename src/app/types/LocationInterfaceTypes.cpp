@@ -15,6 +15,7 @@
 #include "location/buying/BuyWorkplaceDialog.h"
 #include "location/buying/BuyWorkplaceView.h"
 #include "location/buying/SwipeOptionButton.h"
+#include "location/buying/WorkplacesPreviewSetup.h"
 #include "location/hud/GetPassiveIncomeDialog.h"
 #include "location/hud/LocationInterface.h"
 #include "location/hud/NoMoneyDialog.h"
@@ -38,6 +39,7 @@
 namespace Vorsa {
 
 void AddLocationInterfaceTypes(TypeRegistry& types) {
+    types.AddConfig<WorkplacesPreviewSetup>("Config/Previews/");
     types.Add<GetPassiveIncomeDialog, LocationInterface, NoMoneyDialog, ResourcePanel>();
     types.Add<BuyUpgradesDialog, UpgradeWorkplaceView>();
     types.Add<BuyWorkplaceDialog, BuyWorkplaceView, SwipeOptionButton>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/services/Pages.h"
 #include "engine/content/Config.h"
 #include "engine/scene/Component.h"
 

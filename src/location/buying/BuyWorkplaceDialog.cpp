@@ -67,7 +67,7 @@ bool BuyWorkplaceDialog::CanPay() const {
 }
 
 void BuyWorkplaceDialog::UpdatePriceColor() {
-    (_forDiamonds ? _priceDiamondsText : _priceText)->color = PriceColor(CanPay(), _startColor);
+    ColorPrice(*(_forDiamonds ? _priceDiamondsText : _priceText), CanPay(), _startColor);
 }
 
 void BuyWorkplaceDialog::OnPositiveClicked() {

@@ -43,8 +43,8 @@ void BuyWorkplaceView::SetPrices(double moneyPrice, int64_t diamondsPrice) {
 void BuyWorkplaceView::CheckPrice() {
     const bool forMoney = PlayerState::GetMoneyCount() >= _moneyPrice;
     const bool forDiamonds = PlayerState::GetDiamondsCount() >= _diamondsPrice;
-    _moneyPriceText->color = PriceColor(forMoney, _moneyColor, _upgradeDiscountMult);
-    _diamondsPriceText->color = PriceColor(forDiamonds, _diamondsColor, _upgradeDiscountMult);
+    ColorPrice(*_moneyPriceText, forMoney, _moneyColor, _upgradeDiscountMult);
+    ColorPrice(*_diamondsPriceText, forDiamonds, _diamondsColor, _upgradeDiscountMult);
     _lockImage->picture =
         forMoney || forDiamonds || _buyWorkplaceButton->AdOptionAvailable() ? _openSprite : _closedSprite;
 }

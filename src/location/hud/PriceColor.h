@@ -4,7 +4,9 @@
 
 namespace Vorsa {
 
-/// Red for what the player cannot pay; else the discount's colour while one runs; else the label's own.
-Color PriceColor(bool affordable, Color normal, double discountMult = 1);
+class Label;
+
+/// Red for what the player cannot pay; else the discount's colour while one runs; else the normal one.
+void ColorPrice(Label& label, bool affordable, Color normal, double discountMult = 1);
 
 } // namespace Vorsa

@@ -41,7 +41,7 @@ HireManagerDialog& HireManagerDialog::Setup(const ManagersViewSetup& viewSetup, 
 }
 
 void HireManagerDialog::UpdatePriceColor() {
-    _priceText->color = PriceColor(PlayerState::GetMoneyCount() >= _price, _startColor);
+    ColorPrice(*_priceText, PlayerState::GetMoneyCount() >= _price, _startColor);
 }
 
 } // namespace Vorsa

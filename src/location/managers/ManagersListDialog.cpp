@@ -65,7 +65,7 @@ void ManagersListDialog::UpdateData() {
 }
 
 void ManagersListDialog::UpdateHireButton() {
-    _hireManagerPrice->color = PriceColor(PlayerState::GetMoneyCount() >= _managerPrice, _defaultHirePriceColor);
+    ColorPrice(*_hireManagerPrice, PlayerState::GetMoneyCount() >= _managerPrice, _defaultHirePriceColor);
 }
 
 void ManagersListDialog::SetupView(int position, int /*type*/, Node& itemObject) {

@@ -152,7 +152,7 @@ void BuyUpgradesDialog::UpdateFigures() {
 void BuyUpgradesDialog::UpdateMoneyCount(double money) {
     if (!_upgradeInfo) return;
     _enoughMoney = money >= _upgradeInfo->Price && _upgradeInfo->LevelsCount > 0;
-    _priceText->color = PriceColor(_enoughMoney, _priceTextStartColor, _upgradeDiscountMult);
+    ColorPrice(*_priceText, _enoughMoney, _priceTextStartColor, _upgradeDiscountMult);
     _positiveButton->interactable = _enoughMoney || _levelsCount == 1;
     _adsImage->SetActive(!_enoughMoney && CanOfferAds());
 }

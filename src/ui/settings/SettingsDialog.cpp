@@ -12,6 +12,7 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "location/bonuses/BonusesDialog.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -59,7 +60,10 @@ void SettingsDialog::OnStart() {
     _prevLocaleButton->Clicked.Add(this, [this] { UpdateLanguage(Context::LocaleHelper().GetPrevLocaleKey()); });
 }
 
-void SettingsDialog::Show(Node& parentTransform) { Dialog::Show(parentTransform); }
+void SettingsDialog::Show(Node& parentTransform) {
+    Dialog::Show(parentTransform);
+    if (Find<BonusesDialog>()) Hide();
+}
 
 void SettingsDialog::ConnectVolumes() {
     _musicVolume->SetValue(Audible(Prefs().GetFloat(AudioMixerController::MusicVolumePref)));

@@ -1,0 +1,176 @@
+#include "core/audio/MusicPlayer.h"
+#include "core/text/LargeNumber.h"
+#include "economy/bonuses/BonusesController.h"
+#include "economy/income/IncomeUtils.h"
+#include "engine/scene/Find.h"
+#include "location/bonuses/BonusesDialog.h"
+#include "location/hud/ResourcePanel.h"
+#include "location/scenery/CameraController.h"
+#include "support/CityTest.h"
+#include "support/Syndicate.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
+#include "ui/settings/SettingsDialog.h"
+
+namespace Vorsa {
+namespace {
+
+constexpr double VideoSeconds = 6.5;
+
+class HudTest : public CityTest {
+protected:
+    static VorsaDialogsContainer& Dialogs() { return VorsaDialogsContainer::Current(); }
+
+    void Tap(const std::string& target) {
+        game.Tap(target);
+        game.Wait(0.4);
+    }
+
+    void Swipe(float distance) {
+        game.Drag("BuyBoard/Track/Handle", {distance, 0}, 0.4);
+        game.Wait(1);
+    }
+};
+
+TEST_F(HudTest, TheMoneyCounterFollowsEachChangeAfterItsDelay) {
+    PlayerState::AppendMoneyCount(5, 2);
+    PlayerState::AppendMoneyCount(100, -1);
+    PlayerState::AppendMoneyCount(20);
+    game.Wait(1.5);
+    EXPECT_EQ(game.TextOf("TopBar/Money"), "30");
+    game.Wait(1.5);
+    EXPECT_EQ(game.TextOf("TopBar/Money"), "35");
+}
+
+TEST_F(HudTest, AVideoStartsAWindowThatSurvivesARestartAndEndsAfterFiveMinutes) {
+    for (const char* button : {"Boosts/SpeedUp", "Boosts/Discount"}) {
+        Tap(button);
+        Tap("Positive");
+        game.Wait(VideoSeconds);
+    }
+    game.Relaunch(60);
+    EnterCity(game);
+    game.Wait(0.1);
+    EXPECT_THAT(game.TextOf("SpeedUp/Timer"), testing::StartsWith("03:4"));
+    EXPECT_FLOAT_EQ(Context::MusicPlayer().MusicSpeed(), 1.3f);
+    EXPECT_LT(City().CurrentUpgradeDiscountMult(), 1);
+
+    game.GetClock().Advance(240);
+    game.Wait(4);
+    EXPECT_FALSE(game.Sees("SpeedUp/Timer"));
+    EXPECT_NEAR(Context::MusicPlayer().MusicSpeed(), 1, 0.02);
+    EXPECT_EQ(City().CurrentUpgradeDiscountMult(), 1);
+}
+
+TEST_F(HudTest, ASwipeBuysOnceAndOnlyPastItsThreshold) {
+    PlayerState::AppendMoneyCount(1e15);
+    Swipe(-60);
+    EXPECT_EQ(City().RobberiesCount(), 0);
+    Swipe(-330);
+    EXPECT_EQ(City().RobberiesCount(), 1);
+    EXPECT_TRUE(CameraController::Instance()->IsDragEnabled());
+}
+
+TEST_F(HudTest, WithoutTheMeansASwipeOffersAVideoForMoneyButNoneForDiamonds) {
+    PlayerState::AppendMoneyCount(-PlayerState::GetMoneyCount());
+    Swipe(200);
+    EXPECT_EQ(game.TextOf("Title"), "Out of diamonds");
+    EXPECT_FALSE(game.Sees("Offer"));
+    Tap("Positive");
+
+    Swipe(-200);
+    EXPECT_EQ(game.TextOf("Offer/Amount"), "60");
+    Tap("Positive");
+    game.Wait(VideoSeconds);
+    EXPECT_EQ(PlayerState::GetMoneyCount(), 60);
+    EXPECT_EQ(City().RobberiesCount(), 0);
+}
+
+TEST_F(HudTest, TheCameraIsFreeAfterTheLastFloorTakesTheBoardAway) {
+    const int64_t most = City().GetLocationData().MaxRobberyCount;
+    BuildCity(game, {.floors = static_cast<int>(most - 1)});
+    PlayerState::AppendMoneyCount(1e300);
+    CameraController::Instance()->MoveToLastFloor();
+    game.Wait(5);
+    Swipe(-300);
+    EXPECT_EQ(City().RobberiesCount(), most);
+    EXPECT_TRUE(CameraController::Instance()->IsDragEnabled());
+}
+
+TEST_F(HudTest, EqualBonusesShareATileAndTheIncomeFallsAgainWhenOneEnds) {
+    BuildCity(game, {.floors = 1, .level = 30, .managed = true});
+    for (const BonusType type : {BonusType::Bonus4, BonusType::Bonus50, BonusType::Bonus50, BonusType::Bonus50})
+        Syndicate::GiveBonus(type);
+    Find<ResourcePanel>()->UpdateIncomeValue(false);
+    const std::string plainIncome = game.TextOf("TopBar/Income");
+
+    Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
+    game.Wait(0.4);
+    Node& strongest = Find<BonusesDialog>()->GetNode().Find("Stash/Content")->Child(1);
+    EXPECT_TRUE(game.Sees("\"x 3\""));
+    strongest.Find("./Use")->Require<Button>().Clicked();
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Sees("\"x 2\""));
+    EXPECT_EQ(game.TextOf("Total/Value"), "x50");
+    EXPECT_EQ(game.TextOf("BonusBadge/Ratio"), "x 50");
+    EXPECT_NE(game.TextOf("TopBar/Income"), plainIncome);
+
+    game.GetClock().Advance(301);
+    game.Wait(1.5);
+    EXPECT_FALSE(game.Sees("Total"));
+    EXPECT_FALSE(game.Sees("BonusBadge"));
+    EXPECT_EQ(game.TextOf("TopBar/Income"), plainIncome);
+}
+
+TEST_F(HudTest, SettingsAndBonusesNeverStandTogether) {
+    Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
+    Dialogs().ShowSettingsDialog();
+    EXPECT_EQ(Find<SettingsDialog>(), nullptr);
+    Dialogs().OnBackKey();
+    Dialogs().ShowSettingsDialog();
+    Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
+    EXPECT_EQ(Find<BonusesDialog>(), nullptr);
+    EXPECT_NE(Find<SettingsDialog>(), nullptr);
+}
+
+TEST_F(HudTest, TheOfflineDialogWordsTheAbsenceAndPaysWhenThePlayerLeaves) {
+    const std::pair<int64_t, const char*> cases[] = {{TicksPerDay + 2 * TicksPerHour, "1 d 2 h 0 min"},
+                                                     {TicksPerDay, "24 h 0 min"},
+                                                     {TicksPerHour, "60 min 0 s"},
+                                                     {90 * TicksPerSecond, "1 min 30 s"}};
+    for (const auto& [ticks, text] : cases) {
+        std::vector<int64_t> paidFor;
+        Dialogs().ShowGetPassiveIncomeDialog(ticks, 1500,
+                                             [&](auto&, int64_t duration, double) { paidFor.push_back(duration); }, {});
+        game.Wait(0.4);
+        Tap("10 640");
+        EXPECT_EQ(game.TextOf("Away/Duration"), text);
+        game.Away(1);
+        EXPECT_THAT(paidFor, testing::ElementsAre(0));
+        EXPECT_FALSE(Dialogs().HasActiveDialog());
+    }
+}
+
+TEST_F(HudTest, TheStatisticsSumTheManagedFloorsAndShowTheirHelpOnce) {
+    BuildCity(game, {.floors = 12, .level = 5});
+    Syndicate::Staff(Floor(2).GetWorkplace(), ManagerBonusType::Capacity);
+    const auto manager = VorsaContext::DataHelper().GetManager(*Floor(2).GetWorkplace());
+    const double income =
+        IncomeUtils::GetActiveIncomePerSecond(Floor(2).GetWorkplaceSetup(), *Floor(2).GetWorkplace(), manager.get());
+    VorsaContext::DataHelper().SetLong("stats_help_shown", 2);
+
+    for (const bool first : {true, false}) {
+        Dialogs().ShowStatsDialog(City());
+        game.Wait(0.4);
+        EXPECT_EQ(game.Sees("Frame/Help"), first);
+        EXPECT_EQ(game.TextOf("Robberies/Stage/Rate"), LargeNumber::ToString(income) + "/s");
+        EXPECT_THAT(game.TextOf("Floor/Manager/Skill"), testing::HasSubstr("50%"));
+        game.Drag("Frame/List", {0, -500}, 0.1);
+        game.Wait(3);
+        EXPECT_TRUE(game.Sees("\"Floor 12\""));
+        EXPECT_FALSE(game.Sees("Floor/Manager"));
+        Tap("Close");
+    }
+}
+
+} // namespace
+} // namespace Vorsa
