@@ -15,6 +15,7 @@
 #include "engine/scene/Find.h"
 #include "location/bonuses/BonusView.h"
 #include "location/workplaces/WorkplaceController.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 #include <algorithm>
 
@@ -62,7 +63,9 @@ void BonusesController::SetLocationBonus(std::shared_ptr<Bonus> bonus) {
         SetupNewBonus(std::move(bonus));
         return;
     }
-    ExtendWith(bonus);
+    VorsaDialogsContainer::Current().ShowTwoButtonsDialog("BonusesController_unset_bonuses_dialog_title",
+                                                          "BonusesController_unset_bonuses_dialog_message",
+                                                          [this, bonus] { ExtendWith(bonus); }, {});
 }
 
 void BonusesController::ExtendWith(const std::shared_ptr<Bonus>& bonus) {

@@ -4,7 +4,9 @@
 #include "core/audio/SoundPlayer.h"
 #include "economy/packs/PremPurchaseUtils.h"
 #include "economy/wallet/PlayerState.h"
+#include "engine/scene/Find.h"
 #include "engine/tween/Tweens.h"
+#include "ui/motion/IncomeMoneyEffectController.h"
 
 namespace Vorsa {
 
@@ -19,6 +21,10 @@ void ActiveX2Controller::OnDeliveringBagDropped(double money) {
     popUp->SetActive(true);
     Tweens::Sequence(*this)
         .Append(Tweens::Scale(*popUp, 1.2F, 0.5F))
+        .AppendCallback([this] {
+            if (auto* coins = Find<IncomeMoneyEffectController>())
+                coins->Show(10, GetNode().ScreenPosition(), 80, 0.6F, false);
+        })
         .Append(Tweens::Scale(*popUp, 0.1F, 0.1F))
         .OnComplete([this, popUp] {
             popUp->SetActive(false);

@@ -8,8 +8,6 @@
 
 namespace Vorsa {
 
-class IncomeMoneyEffectController;
-
 /// Pays every delivery a second time, with a pop-up, while the player owns the pack that doubles active income.
 class ActiveX2Controller : public Component {
 public:
@@ -19,7 +17,6 @@ private:
     void OnCreated() override;
 
     Template _x2Template;
-    Ref<IncomeMoneyEffectController> _moneyEffect;
     std::optional<SceneObjectPool> _pool;
     BOOST_DESCRIBE_CLASS(ActiveX2Controller, (Component), (), (), (_x2Template))
 };

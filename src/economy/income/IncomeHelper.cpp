@@ -13,6 +13,9 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scenes.h"
+#include "location/hud/GetPassiveIncomeDialog.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
+#include "ui/motion/IncomeMoneyEffectController.h"
 
 namespace Vorsa {
 
@@ -29,7 +32,10 @@ bool IsInActionGame() {
     return scene == "RunnerScene" || scene == "Escape" || scene == "FlyOrDieScene";
 }
 
-void BurstCoins(const Node&) {}
+void BurstCoins(const Node& canvas) {
+    if (auto* coins = Find<IncomeMoneyEffectController>(); coins && !coins->GetNode().IsDoomed())
+        coins->Show(30, canvas.Position(), 400, 1, false);
+}
 
 } // namespace
 
@@ -43,7 +49,24 @@ void IncomeHelper::AppendDuration() {
 }
 
 void IncomeHelper::ProcessPassiveIncome() {
-    if (IsInActionGame()) return;
+    auto* dialogs = Find<VorsaDialogsContainer>();
+    if (_passiveIncomeProcessed || !dialogs || IsInActionGame()) return;
+    const int64_t absence = Context::DataHelper().GetLong(PauseDurationKey);
+    Context::DataHelper().SetLong(PauseDurationKey, 0);
+    if (absence < ShortestAbsence) return;
+    const double income = IncomeUtils::GetPassiveIncome(absence, *_locationDataContainer);
+    if (income <= 0) return;
+
+    const auto offer =
+        std::make_shared<OfflineOffer>(income, "Collect x2 income", [this](int64_t ticks, double amount) {
+            StartRoutine(CollectPassiveIncome(ticks, amount));
+        });
+    Dialog& dialog = dialogs->ShowGetPassiveIncomeDialog(
+        absence, income,
+        [offer](Dialog& shown, int64_t ticks, double) { offer->CollectRegularPassiveIncome(shown, ticks); },
+        [offer](Dialog& shown, int64_t ticks, double) { offer->CollectX2PassiveIncome(shown, ticks); });
+    offer->PayWhenDestroyed(dialog, absence);
+    _passiveIncomeProcessed = true;
 }
 
 Routine IncomeHelper::CollectPassiveIncome(int64_t duration, double income) {

@@ -1,0 +1,36 @@
+#include "location/map/MapSceneController.h"
+
+#include "core/Context.h"
+#include "core/audio/MusicPlayer.h"
+#include "core/services/AchievementsUtils.h"
+#include "engine/figure/Animator.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/PerRun.h"
+#include "engine/scene/Random.h"
+
+namespace Vorsa {
+
+namespace {
+
+void PlayFromAnywhere(Animator& animator, std::string_view clip) {
+    animator.Play(clip);
+    animator.Seek(Random::Range(0.F, animator.ClipLength()));
+}
+
+} // namespace
+
+void MapSceneController::OnEnabled() {
+    PerRun<Screen>().targetFrameRate = 60;
+    PerRun<Screen>().keepAwake = true;
+    AchievementsUtils::OnMapOpen();
+}
+
+void MapSceneController::OnStart() {
+    _ballonAnimation2->speed = -1;
+    PlayFromAnywhere(*_airshipAnimation, "AirshipAnimation");
+    PlayFromAnywhere(*_ballonAnimation, "BallonAnim");
+    PlayFromAnywhere(*_ballonAnimation2, "BallonAnim");
+    Context::MusicPlayer().PlayMusic("vorsa", MusicPlayer::Channel::Music, 0.25F, true);
+}
+
+} // namespace Vorsa

@@ -1,0 +1,125 @@
+#include "core/messages/MessageKeys.h"
+#include "core/messages/Messenger.h"
+#include "economy/EconomyTest.h"
+#include "economy/income/ActiveX2Controller.h"
+#include "economy/income/BackgroundWorkController.h"
+#include "economy/income/IncomeHelper.h"
+#include "economy/income/IncomeUtils.h"
+#include "economy/packs/PremPurchaseUtils.h"
+#include "engine/scene/Find.h"
+
+namespace Vorsa {
+
+namespace {
+
+constexpr char Offer[] = "dialog_get_passive_income";
+constexpr double Hour = 3600;
+
+/// A staffed City, seen from the map, so that absences are all that earns.
+class AbsenceTest : public EconomyTest {
+protected:
+    AbsenceTest() {
+        Syndicate::Found(LocationType::City, 1);
+        Enter();
+    }
+
+    void Enter() {
+        game.LoadScene("MapScene");
+        VorsaContext::IncomeHelper().SetEnabled(true);
+        game.Wait(0.5);
+    }
+
+    void ReturnAfter(double seconds) {
+        game.Away(seconds);
+        game.Wait(1.1);
+    }
+
+    /// The wallet, in hours of absence.
+    static double HoursPaid() {
+        return PlayerState::GetMoneyCount() / IncomeUtils::GetPassiveIncome(TicksPerHour, Syndicate::Locations());
+    }
+
+    static testing::Matcher<double> About(double hours) { return testing::DoubleNear(hours, 0.001); }
+};
+
+TEST_F(AbsenceTest, IsOfferedFromTwoMinutesOnAndDoubledByAnAdvert) {
+    ReturnAfter(119);
+    ReturnAfter(119);
+    EXPECT_FALSE(game.Sees(Offer));
+    ReturnAfter(120);
+    game.Tap("Collect");
+    EXPECT_THAT(HoursPaid(), About(1.0 / 30));
+
+    ReturnAfter(Hour);
+    game.Tap("Double");
+    game.Wait(7);
+    EXPECT_THAT(HoursPaid(), About(1.0 / 30 + 2));
+    EXPECT_FALSE(game.Sees(Offer));
+}
+
+TEST_F(AbsenceTest, ARewardAfterLosingTheFocusPaysOnlyTheMissingHalf) {
+    ReturnAfter(Hour);
+    game.Tap("Double");
+    game.Wait(1);
+    game.GetEngine().SetFocused(false);
+    EXPECT_THAT(HoursPaid(), About(1));
+    game.GetEngine().SetFocused(true);
+    game.Wait(7);
+    EXPECT_THAT(HoursPaid(), About(2));
+}
+
+TEST_F(AbsenceTest, IsKeptWhileNoDialogCanShowAndThroughAClockSetBackAndARelaunch) {
+    FindWithTag("MainCanvas")->SetActive(false);
+    ReturnAfter(Hour);
+    ReturnAfter(-5 * Hour);
+    Relaunch(2 * Hour);
+    Enter();
+    game.Tap("Collect");
+    EXPECT_THAT(HoursPaid(), About(3));
+}
+
+TEST_F(AbsenceTest, IsPaidWhenItsDialogDiesButNotIntoANewGame) {
+    ReturnAfter(Hour);
+    Enter();
+    EXPECT_THAT(HoursPaid(), About(1));
+    ReturnAfter(Hour);
+    Store().Clear();
+    Enter();
+    EXPECT_EQ(PlayerState::GetMoneyCount(), 0);
+}
+
+TEST_F(AbsenceTest, ThePacksSecondPaymentFollowsWhereverThePlayerGoes) {
+    PremPurchaseUtils::SetPurchased(PremPurchaseType::X2_PASSIVE_INCOME, true);
+    const std::function<void()> ways[]{[] {}, [this] { Enter(); }, [this] { Relaunch(), Enter(); }};
+    double paid = 0;
+    for (const auto& leave : ways) {
+        ReturnAfter(Hour);
+        game.Tap("Collect");
+        EXPECT_THAT(HoursPaid(), About(++paid));
+        leave();
+        game.Wait(5);
+        EXPECT_THAT(HoursPaid(), About(++paid));
+    }
+}
+
+using PlayTimeTest = EconomyTest;
+
+TEST_F(PlayTimeTest, ALocationReportsItAndThePackDoublesItsDeliveries) {
+    game.UntilScene("MainScene");
+    const Object listener;
+    double seconds = 0;
+    Messenger::AddListener(MessageKeys::ActiveTimePassed, &listener,
+                           [&](const Bundle& bundle) { seconds += bundle.Get<double>(MessageKeys::DurationValue); });
+    const double money = PlayerState::GetMoneyCount();
+    Find<ActiveX2Controller>()->OnDeliveringBagDropped(1000);
+    PremPurchaseUtils::SetPurchased(PremPurchaseType::X2_ACTIVE_INCOME, true);
+    Find<ActiveX2Controller>()->OnDeliveringBagDropped(-3);
+    Find<ActiveX2Controller>()->OnDeliveringBagDropped(40);
+    game.Wait(11);
+    EXPECT_EQ(PlayerState::GetMoneyCount(), money + 40);
+    EXPECT_EQ(seconds, 10);
+}
+
+} // namespace
+
+} // namespace Vorsa
