@@ -101,7 +101,7 @@ TEST_F(BonusesControllerTest, NeitherARelaunchNorAClockSetBackChangesTheTimeLeft
 }
 
 TEST_F(BonusesControllerTest, AdvertsEarnATypeItsCountOfTimesBetweenCooldowns) {
-    const BonusData& entry = *VorsaContext::SettingsHolder().BonusesSetup->Find(BonusType::Bonus5);
+    const BonusData entry = *VorsaContext::SettingsHolder().BonusesSetup->Find(BonusType::Bonus5);
     const auto takeAll = [&] {
         int taken = 0;
         for (; bonuses->CheckRewardedBonus(), InInventory(entry.Type) && taken < 99; ++taken) {
