@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Trail.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,7 +32,7 @@ void RegisterEngineTypes() {
 
     types.Add<Body, BoxCollider, CircleCollider, PolygonCollider>();
 
-    types.Add<Camera, Image, Label, Cull, Particles, Trail, Figure, Animator, AudioSource>();
+    types.Add<Camera, Image, Label, Cull, Prefetch, Particles, Trail, Figure, Animator, AudioSource>();
 
     types.Add<Canvas, Group, Clip, Button, TapArea, Toggle, ToggleGroup, Slider, ScrollView>();
     types.Add<RowLayout, ColumnLayout, GridLayout>();

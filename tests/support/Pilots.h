@@ -15,6 +15,7 @@
 #include "minigames/escape/UnitPicsCont.h"
 #include "minigames/flying/FODBag.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -24,7 +25,7 @@ namespace Vorsa {
 /// times a second.
 class Pilot {
 public:
-    explicit Pilot(Driver& game) : _game(game) {}
+    explicit Pilot(Driver& game) : runFrame([&game] { game.RunFrame(); }) {}
     virtual ~Pilot() = default;
 
     /// Plays until the condition holds; false if a minute and a half is not enough.
@@ -33,12 +34,14 @@ public:
         input.Queue(Input::Action::Press, Grip);
         for (float time = 0; time < 90 && !done(); time += Reaction) {
             input.Queue(Input::Action::Move, Grip + Push());
-            _game.Wait(Reaction);
+            for (long frame = std::lround(Reaction / Driver::FrameSeconds); frame > 0; --frame) runFrame();
         }
         input.Queue(Input::Action::Release, input.Position());
-        _game.RunFrame();
+        runFrame();
         return done();
     }
+
+    std::function<void()> runFrame;
 
 protected:
     static constexpr float Reaction = 0.2f;
@@ -49,9 +52,6 @@ protected:
     static bool IsOnScreen(const Component& thing) {
         return Camera::Main()->VisibleArea().Contains(thing.GetNode().Position());
     }
-
-private:
-    Driver& _game;
 };
 
 /// Steers the falling bag along the line that stays clear of obstacles for longest.

@@ -12,9 +12,9 @@ class AudioSource;
 namespace Escape {
 
 /// The three pursuers' engines and sirens follow one another, so that a kind's number can be added to the first.
-BOOST_DEFINE_ENUM_CLASS(Bank, Speed, Invisibility, Manoeuvre, WeaponUsed, WeaponTaken, Click, VehicleChosen, ShopMoved,
-                        Coin, HardTrap, SoftTrap, Result, VehicleExplosion, PursuerExplosion, Engine, Drift,
-                        PursuerEngine0, PursuerEngine1, PursuerEngine2, Siren0, Siren1, Siren2)
+BOOST_DEFINE_ENUM_CLASS(Bank, Speed, Invisibility, Manoeuvre, WeaponUsed, WeaponTaken, VehicleChosen, ShopMoved, Coin,
+                        HardTrap, SoftTrap, Result, VehicleExplosion, PursuerExplosion, Engine, Drift, PursuerEngine0,
+                        PursuerEngine1, PursuerEngine2, Siren0, Siren1, Siren2)
 
 /// The escape game's sounds, in banks from which one clip is drawn at a time.
 class Audio : public Component {

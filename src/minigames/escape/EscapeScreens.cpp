@@ -19,7 +19,7 @@ void EscapeScreens::BindControls(GameControll& game) {
     _helpButton->Clicked.Add(&game, &GameControll::OpenHelp);
     _pauseButton->Clicked.Add(&game, &GameControll::PressPauseGame);
     _resumeButton->Clicked.Add(&game, &GameControll::PressResumeGame);
-    _menuButton->Clicked.Add(&game, [&game] { game.PressToMainMenu(false); });
+    _menuButton->Clicked.Add(&game, &GameControll::PressToMainMenu);
 }
 
 void EscapeScreens::ShowUIObjects(State state) {

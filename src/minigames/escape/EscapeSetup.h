@@ -14,15 +14,31 @@ inline constexpr size_t EnemyKindCount = 3;
 /// Draws an index with chances in proportion to the weights, in steps of about one percent. Their sum must be above 0.
 size_t DrawByWeight(std::span<const float> weights);
 
+/// Relative weights, in the order of the kinds.
+struct EnemyChances {
+    std::array<float, EnemyKindCount> Weights() const { return {enemy_0_chance, enemy_1_chance, enemy_2_chance}; }
+
+    float enemy_0_chance = 0, enemy_1_chance = 0, enemy_2_chance = 0;
+};
+BOOST_DESCRIBE_STRUCT(EnemyChances, (), (enemy_0_chance, enemy_1_chance, enemy_2_chance))
+
+struct BonusChances {
+    std::array<float, PickUpKindCount> Weights() const {
+        return {bonusCoin, bonusSpeed, bonusInvisible, bonusManevr, bonusWeapon};
+    }
+
+    float bonusCoin = 0, bonusSpeed = 0, bonusInvisible = 0, bonusManevr = 0, bonusWeapon = 0;
+};
+BOOST_DESCRIBE_STRUCT(BonusChances, (), (bonusCoin, bonusSpeed, bonusInvisible, bonusManevr, bonusWeapon))
+
 /// How hard a run is.
 struct LevelParams {
     /// The most pursuers at once, wrecks included.
     int enemyMax = 0;
     /// The range of seconds between two pursuers.
     glm::vec2 enemyStartTimerRandom{0};
-    /// Weights, by kind.
-    std::array<float, EnemyKindCount> enemyChances{};
-    std::array<float, PickUpKindCount> bonusChances{};
+    EnemyChances enemyChances;
+    BonusChances bonusChances;
 };
 BOOST_DESCRIBE_STRUCT(LevelParams, (), (enemyMax, enemyStartTimerRandom, enemyChances, bonusChances))
 

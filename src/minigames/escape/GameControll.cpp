@@ -36,7 +36,7 @@ void GameControll::OnStart() {
     _weaponButton->Used.Add(this, &GameControll::StartWeapon);
     SaveGameScr::LoadGame(_setup->vehicleTemplates.size());
     persScr->CreateShopData();
-    PressToMainMenu(true);
+    PressToMainMenu();
     CreateStartAndFinishPoints();
 }
 

@@ -28,7 +28,7 @@ public:
     void PressResumeGame();
     void PressOpenShop();
     void OpenHelp();
-    void PressToMainMenu(bool silently);
+    void PressToMainMenu();
     void GoToMap();
 
     /// From a start until the menu or the shop, through the pause and the result.

@@ -82,7 +82,9 @@ void GameControll::UpdateVehicleTraps() {
     const glm::vec2 position = persScr->CurrentPosition();
     const auto traps = _roadMap->TrapsAt(position, distanceToHit);
     for (size_t slot = 0; slot < traps.size(); ++slot) {
-        if (!traps[slot]->IsHitBy(position, distanceToHit)) continue;
+        // The hideout may stand on a trap, which the player then cannot see.
+        if (!traps[slot]->IsHitBy(position, distanceToHit) || Covers(destinationRect, PositionOf(*traps[slot])))
+            continue;
         if (traps[slot]->CanDamage() && _setup->persCanDie) BeforeLooseGame(Loss::Crashed);
         _roadMap->DestroyTrapNum(slot);
     }

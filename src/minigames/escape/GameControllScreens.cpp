@@ -11,6 +11,7 @@
 #include "minigames/escape/GameControll.h"
 #include "minigames/escape/PersController.h"
 #include "minigames/escape/ShopScr.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 namespace Vorsa {
 namespace {
@@ -27,10 +28,11 @@ void GameControll::Enter(State state) {
 
 void GameControll::AnswerBackKey() {
     if (!PerRun<Input>().WasBackPressed()) return;
+    if (VorsaDialogsContainer::Current().OnBackKey() || AttemptController::IsLeaving()) return;
     if (currentState == State::menu)
         GoToMap();
     else if (currentState == State::help || currentState == State::shop)
-        PressToMainMenu(false);
+        PressToMainMenu();
 }
 
 void GameControll::GoToMap() {
@@ -38,13 +40,12 @@ void GameControll::GoToMap() {
     Context::SceneLoader().LoadScene("MapScene");
 }
 
-void GameControll::PressToMainMenu(bool silently) {
+void GameControll::PressToMainMenu() {
     Enter(State::menu);
     _screens->CreateHelpItems(_setup->commonHelpItems, _setup->helpTemplate);
     ReloadGame();
     Time::SetScale(1);
     gameStarted = false;
-    if (!silently) audioScr->PlaySnd(Escape::Bank::Click);
 }
 
 void GameControll::PressOpenShop() {
@@ -53,13 +54,9 @@ void GameControll::PressOpenShop() {
     ReloadGame();
     persScr->Vehicle()->GetNode().SetActive(false);
     gameStarted = false;
-    audioScr->PlaySnd(Escape::Bank::Click);
 }
 
-void GameControll::OpenHelp() {
-    Enter(State::help);
-    audioScr->PlaySnd(Escape::Bank::Click);
-}
+void GameControll::OpenHelp() { Enter(State::help); }
 
 bool GameControll::MayStart() const {
     const bool between = currentState == State::menu || currentState == State::win || currentState == State::loose;
@@ -96,7 +93,6 @@ void GameControll::StartGame() {
     persScr->StartMove();
     CreateStartAndFinishPoints();
     Time::SetScale(1);
-    audioScr->PlaySnd(Escape::Bank::Click);
 }
 
 void GameControll::RestartGame() {
@@ -109,7 +105,6 @@ void GameControll::PressPauseGame() {
     Enter(State::pause);
     _screens->CreateHelpItems(_setup->commonHelpItems, _setup->helpTemplate);
     Time::SetScale(0);
-    audioScr->PlaySnd(Escape::Bank::Click);
     PauseSounds(true);
 }
 
@@ -117,7 +112,6 @@ void GameControll::PressResumeGame() {
     if (currentState != State::pause) return;
     Enter(State::game);
     Time::SetScale(1);
-    audioScr->PlaySnd(Escape::Bank::Click);
     PauseSounds(false);
 }
 

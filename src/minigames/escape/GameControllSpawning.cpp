@@ -33,7 +33,7 @@ void GameControll::SpawnPursuers() {
 
 void GameControll::CreateEnemy() {
     using Escape::Bank;
-    const size_t kind = DrawByWeight(_setup->levelsProps.enemyChances);
+    const size_t kind = DrawByWeight(_setup->levelsProps.enemyChances.Weights());
     EnemyControll& enemy = enemiesPull[kind].Take();
     enemy.GetNode().SetScale(_setup->enemyScale);
     enemy.ReloadEnemy(*persScr, Around(CameraPosition(), _setup->enemyStartDest, Random::Range(0, 360)),
@@ -52,7 +52,7 @@ void GameControll::SpawnPickUps() {
 }
 
 void GameControll::CreateBonus() {
-    const size_t drawnKind = DrawByWeight(_setup->levelsProps.bonusChances);
+    const size_t drawnKind = DrawByWeight(_setup->levelsProps.bonusChances.Weights());
     const int count = Random::Range(1, _setup->bonusStartNumMax + 1);
     const glm::vec2 center = Around(CameraPosition(), _setup->bonusStartDest, Random::Range(0, 360));
     const int firstAngle = Random::Range(0, 360);

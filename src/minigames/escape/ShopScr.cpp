@@ -26,8 +26,8 @@ void ShopScr::CreateShop() {
 void ShopScr::LayOutCards() {
     shopScrollRect = &GetNode().Require<ScrollView>();
     shopScrollRect->Scrolled.Add(this, &ShopScr::ScrollChangeValue);
-    lArrow->Clicked.Add(this, [this] { AimAt(targetShopItem - 1); });
-    rArrow->Clicked.Add(this, [this] { AimAt(targetShopItem + 1); });
+    lArrow->Clicked.Add(this, &ShopScr::MoveLeft);
+    rArrow->Clicked.Add(this, &ShopScr::MoveRight);
 
     const float width = GetNode().Size().x;
     _pitch = itemCont->Child(0).Size().x + width * CardGap;

@@ -22,7 +22,7 @@ private:
     void OnFrame() override { UpdateShop(); }
     void OnDragBegin(const Pointer& /*pointer*/) override { _dragging = true; }
     void OnDragEnd(const Pointer& /*pointer*/) override { MoveToClosestItem(); }
-    void OnWheel(float notches) override { AimAt(targetShopItem + (notches < 0 ? 1 : -1)); }
+    void OnWheel(float notches) override { notches < 0 ? MoveRight() : MoveLeft(); }
     void OnDisabled() override { _dragging = false; }
 
     void LayOutCards();
@@ -30,6 +30,8 @@ private:
     void Choose(size_t vehicle);
     void ScrollChangeValue();
     void MoveToClosestItem();
+    void MoveLeft() { AimAt(targetShopItem - 1); }
+    void MoveRight() { AimAt(targetShopItem + 1); }
     void AimAt(int card);
     void UpdateShop();
     int LastCard() const { return static_cast<int>(itemCont->ChildCount()) - 1; }
