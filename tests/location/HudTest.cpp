@@ -61,6 +61,15 @@ TEST_F(HudTest, AVideoStartsAWindowThatSurvivesARestartAndEndsAfterFiveMinutes) 
     EXPECT_EQ(City().CurrentUpgradeDiscountMult(), 1);
 }
 
+TEST_F(HudTest, TheRebirthBadgeAppearsAfterARebirthAndExplainsItself) {
+    EXPECT_FALSE(game.Sees("Boosts/Rebirth"));
+    VorsaContext::DataHelper().SetLong("rebirthKey", 2);
+    game.LoadScene("MainScene");
+    EXPECT_EQ(game.TextOf("Boosts/Rebirth"), "x4");
+    Tap("Boosts/Rebirth");
+    EXPECT_THAT(game.TextOf("Message"), testing::ContainsRegex("2.* 4 times"));
+}
+
 TEST_F(HudTest, ASwipeBuysOnceAndOnlyPastItsThreshold) {
     PlayerState::AppendMoneyCount(1e15);
     Swipe(-60);
@@ -119,6 +128,17 @@ TEST_F(HudTest, EqualBonusesShareATileAndTheIncomeFallsAgainWhenOneEnds) {
     EXPECT_FALSE(game.Sees("Total"));
     EXPECT_FALSE(game.Sees("BonusBadge"));
     EXPECT_EQ(game.TextOf("TopBar/Income"), plainIncome);
+}
+
+TEST_F(HudTest, ASponsoredBonusStartsOnlyAfterItsVideo) {
+    Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
+    game.Wait(0.4);
+    Tap("Use");
+    Tap("Positive");
+    EXPECT_TRUE(Find<BonusesController>()->ActiveBonuses().empty());
+    game.Wait(VideoSeconds);
+    EXPECT_EQ(Find<BonusesController>()->ActiveBonuses().size(), 1U);
+    EXPECT_TRUE(game.Sees("Total"));
 }
 
 TEST_F(HudTest, SettingsAndBonusesNeverStandTogether) {

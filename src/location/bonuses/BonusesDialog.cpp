@@ -38,6 +38,13 @@ std::vector<BonusGroup> Grouped(const BonusList& bonuses, bool byOrigin) {
     return groups;
 }
 
+/// It does without the dialog, which may be gone by the end of a video.
+void UseBonus(const Ref<BonusesController>& controller, const std::shared_ptr<Bonus>& bonus) {
+    if (!controller) return;
+    controller->SetLocationBonus(bonus);
+    Context::SoundPlayer().PlaySound("bonus", MasterMixerGroup::SFXCONST, 0.4f);
+}
+
 } // namespace
 
 void BonusesDialog::Setup(BonusesController& bonusesController) {
@@ -83,9 +90,15 @@ void BonusesDialog::SetupView(int i, Node& itemObject, const ListView& listView)
 void BonusesDialog::UpdateBonusesView() {
     _activeBonusesMultiplier->UpdateValues();
     LoadBonuses();
-    _activeGroupedBonuses = Grouped(_bonusesController->ActiveBonuses(), false);
+    LoadActiveBonuses();
     _inventoryBonusesListView->UpdateCreateItems();
     _activeBonusesListView->UpdateCreateItems();
+    UpdateCount();
+}
+
+void BonusesDialog::LoadActiveBonuses() { _activeGroupedBonuses = Grouped(_bonusesController->ActiveBonuses(), false); }
+
+void BonusesDialog::UpdateCount() {
     _emptyView->SetActive(_groupedBonuses.empty());
     _noneActiveView->SetActive(_activeGroupedBonuses.empty());
 }
@@ -101,12 +114,7 @@ void BonusesDialog::LoadBonuses() {
 }
 
 void BonusesDialog::OnBonusClicked(const std::shared_ptr<Bonus>& bonus) {
-    // It does without the dialog, which may be gone by the end of a video.
-    const auto useBonus = [controller = _bonusesController, bonus] {
-        if (!controller) return;
-        controller->SetLocationBonus(bonus);
-        Context::SoundPlayer().PlaySound("bonus", MasterMixerGroup::SFXCONST, 0.4f);
-    };
+    const auto useBonus = [controller = _bonusesController, bonus] { UseBonus(controller, bonus); };
     if (!bonus->IsRewarded) {
         useBonus();
         return;

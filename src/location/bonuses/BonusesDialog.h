@@ -36,6 +36,8 @@ private:
 
     void UpdateBonusesView();
     void LoadBonuses();
+    void LoadActiveBonuses();
+    void UpdateCount();
     void OnBonusClicked(const std::shared_ptr<Bonus>& bonus);
 
     Config<BonusesSetup> _bonusesSetup;

@@ -58,7 +58,10 @@ void ManagersListDialog::UpdateData() {
     });
     _listView->OnItemsChanged();
     _emptyView->SetActive(_unassignedManagers.empty());
+    UpdateHirePrice();
+}
 
+void ManagersListDialog::UpdateHirePrice() {
     _managerPrice = GameBalance::GetNextManagerPrice(*_locationData, *_location);
     _hireManagerPrice->SetText("$" + LargeNumber::ToString(_managerPrice));
     UpdateHireButton();

@@ -34,6 +34,7 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void UpdateHirePrice();
 
     int GetItemsCount() const override { return static_cast<int>(_unassignedManagers.size()); }
     int GetViewTypeNumber(int /*position*/) const override { return 0; }

@@ -46,8 +46,8 @@ std::string Times(int64_t count) { return count >= 1 ? "x" + std::to_string(coun
 
 void BuyUpgradesDialog::OnCreated() {
     _priceTextStartColor = _priceText->color;
-    _diamondsTutorial->SetActive(false);
-    _diamondsTutorialButton->Clicked.Add(this, [this] { _diamondsTutorial->SetActive(false); });
+    HideDiamondsTutorial();
+    _diamondsTutorialButton->Clicked.Add(this, &BuyUpgradesDialog::HideDiamondsTutorial);
     _positiveButton->Clicked.Add(this, &BuyUpgradesDialog::OnPositiveClicked);
     for (const auto& [step, toggle] : Steps())
         toggle->Changed.Add(this, [this, levels = step](bool on) {
@@ -154,8 +154,10 @@ void BuyUpgradesDialog::UpdateMoneyCount(double money) {
     _enoughMoney = money >= _upgradeInfo->Price && _upgradeInfo->LevelsCount > 0;
     ColorPrice(*_priceText, _enoughMoney, _priceTextStartColor, _upgradeDiscountMult);
     _positiveButton->interactable = _enoughMoney || _levelsCount == 1;
-    _adsImage->SetActive(!_enoughMoney && CanOfferAds());
+    TryActivateAds();
 }
+
+void BuyUpgradesDialog::TryActivateAds() { _adsImage->SetActive(!_enoughMoney && CanOfferAds()); }
 
 bool BuyUpgradesDialog::CanOfferAds() const {
     const AdsDealer& dealer = Context::AdsHelper().Dealer();

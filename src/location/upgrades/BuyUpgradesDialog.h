@@ -47,6 +47,7 @@ private:
     void UpdateMoneyCount(double money);
     void SetProgressBars();
     bool CanOfferAds() const;
+    void TryActivateAds();
 
     void OnPositiveClicked();
     void OfferAds();
@@ -58,6 +59,8 @@ private:
                       const std::function<void()>& apply);
     void ReleaseTutorial();
 
+    void ShowDiamondsTutorial() { _diamondsTutorial->SetActive(true); }
+    void HideDiamondsTutorial() { _diamondsTutorial->SetActive(false); }
     Routine MoveDiamonds(int64_t count);
     void LaunchDiamond();
 

@@ -55,7 +55,7 @@ void BuyUpgradesDialog::OfferAds() {
     VorsaDialogsContainer::Current()
         .ShowViewVideoDialog("VideoDialog_title_upgrade", "VideoDialog_message_upgrade", watch, decline)
         .AddHiddenHandler(this, [this, accepted](Dialog&) {
-            UpdateMoneyCount(PlayerState::GetMoneyCount());
+            TryActivateAds();
             if (!*accepted) ReleaseTutorial();
         });
 }
@@ -100,7 +100,7 @@ void BuyUpgradesDialog::ReleaseTutorial() {
 
 Routine BuyUpgradesDialog::MoveDiamonds(int64_t count) {
     if (Context::DataHelper().GetLong(DiamondsHintKey) != 1) {
-        _diamondsTutorial->SetActive(true);
+        ShowDiamondsTutorial();
         while (_diamondsTutorial->IsActive()) co_await Seconds(DiamondInterval);
         Context::DataHelper().SetLong(DiamondsHintKey, 1);
     }

@@ -118,6 +118,10 @@ void SettingsDialog::OnServicesActionCompleted(bool success) {
 void SettingsDialog::UpdateLanguage(const std::string& localeKey) {
     Context::LocaleHelper().SetLocale(localeKey);
     Messenger::Broadcast(MessageKeys::LocalizationChanged);
+    UpdateTexts();
+}
+
+void SettingsDialog::UpdateTexts() {
     LocalizedText::ReloadAll();
     UpdateNotificationText();
 }

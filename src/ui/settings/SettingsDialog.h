@@ -27,6 +27,7 @@ private:
     void ConnectNotifications();
     void ConnectPages();
     void UpdateLanguage(const std::string& localeKey);
+    void UpdateTexts();
     void UpdateNotificationText();
 
     Config<Pages> _pages;
