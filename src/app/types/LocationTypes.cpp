@@ -16,6 +16,7 @@
 #include "location/scenery/BankFloorView.h"
 #include "location/scenery/CityBackgroundController.h"
 #include "location/scenery/CityBuildingController.h"
+#include "location/scenery/CrewMember.h"
 #include "location/scenery/DeliveryEffect.h"
 #include "location/scenery/FloorView.h"
 #include "location/scenery/ScrollSurface.h"
@@ -39,7 +40,7 @@ void AddLocationTypes(TypeRegistry& types) {
     types.Add<RobberController, BankRobberController, CollectorController, DeliveryManController, ShopBagHelper>();
 
     types.Add<CameraController, ScrollSurface, BackgroundController, CityBackgroundController, ParallaxLayers>();
-    types.Add<FloorView, VillageStreetView, BankFloorView, VictimView, DeliveryEffect>();
+    types.Add<FloorView, VillageStreetView, BankFloorView, VictimView, CrewMember, DeliveryEffect>();
     types.Add<CityBuildingController, StairsView, BankBlockedFloorsController>();
 }
 

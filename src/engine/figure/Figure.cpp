@@ -96,7 +96,7 @@ Picture Figure::ShownIn(std::string_view slot) const {
 }
 
 std::optional<Rect> Figure::DrawnArea() const {
-    return figure ? Affine::Scaling(GetNode().PixelSize()) * figure->reach : Rect{};
+    return figure ? Affine::From(offset, 0, glm::vec2(GetNode().PixelSize())) * figure->reach : Rect{};
 }
 
 void Figure::Draw(Painter& painter) {
@@ -126,7 +126,7 @@ const Pose& Figure::CurrentPose() const {
 
     const FigureClip* base = _tracks[0].Clip();
     const bool flipped = mirrored != (base && base->mirror);
-    pose.Solve(*figure, Affine::From({0, 0}, 0, glm::vec2(flipped ? -1 : 1, 1) * GetNode().PixelSize()));
+    pose.Solve(*figure, Affine::From(offset, 0, glm::vec2(flipped ? -1 : 1, 1) * GetNode().PixelSize()));
     return pose;
 }
 

@@ -61,6 +61,8 @@ public:
     bool realTime = false;
     /// Flips the figure, on top of what the clip of track 0 does.
     bool mirrored = false;
+    /// From the node's origin to the figure's, in the node's coordinates.
+    glm::vec2 offset{0};
 
 private:
     struct SlotOverride {
@@ -91,7 +93,7 @@ private:
     std::vector<SlotOverride> _overrides;
     std::array<ClipTrack, 2> _tracks;
 
-    BOOST_DESCRIBE_CLASS(Figure, (Graphic), (timeScale, realTime, mirrored), (), (figure, skin, clip, loop))
+    BOOST_DESCRIBE_CLASS(Figure, (Graphic), (timeScale, realTime, mirrored, offset), (), (figure, skin, clip, loop))
 };
 
 } // namespace Vorsa
