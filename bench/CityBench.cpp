@@ -29,8 +29,12 @@ private:
 /// Update and draw list, by the number of floors.
 void CityFrame(benchmark::State& state) {
     BusyCity city(state.range(0));
-    for (auto _ : state) city.game.RunFrame(true);
-    state.counters["draw_calls"] = static_cast<double>(city.game.GetEngine().GetRenderer().DrawCalls());
+    double mostDrawCalls = 0;
+    for (auto _ : state) {
+        city.game.RunFrame(true);
+        mostDrawCalls = std::max(mostDrawCalls, static_cast<double>(city.game.GetEngine().GetRenderer().DrawCalls()));
+    }
+    state.counters["most_draw_calls"] = mostDrawCalls;
 }
 BENCHMARK(CityFrame)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 

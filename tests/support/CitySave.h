@@ -5,6 +5,7 @@
 #include "economy/balance/GameBalance.h"
 #include "economy/setup/LocationData.h"
 #include "location/LocationController.h"
+#include "support/Syndicate.h"
 
 namespace Vorsa {
 
@@ -24,16 +25,9 @@ inline void BuildCity(Driver& game, const CityPlan& plan) {
     for (int number = 1; number <= plan.floors; ++number)
         GameBalance::BuyRobbery(city.GetLocationData(), number, city.GetWorkplacesViewSetup(), 1 + (number - 1) % 6);
 
-    int hired = 0;
     for (const auto& workplace : store.GetAllWorkplaces(LocationType::City)) {
         workplace->Level = plan.level;
-        if (plan.managed) {
-            const auto look = static_cast<ManagerViewType>(1 + hired++ % 10);
-            const auto manager = GameBalance::BuyManager(city.GetLocation(), look, "name_1", "history_1", false);
-            manager->BonusValue = 0;
-            store.Set(manager);
-            workplace->ManagerId = manager->Id;
-        }
+        if (plan.managed) Syndicate::Staff(workplace);
         store.Set(workplace);
     }
     game.LoadScene("MainScene");

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int PageSide = 2048;
 constexpr size_t MaxPages = 8;
+/// Larger pictures get pages of their own. The small ones, which overlap each other all the time, then share a page.
+constexpr int BackdropPixels = 120'000;
 /// A scene has shown all that it opens with after this many drawings.
 constexpr int SettlingDrawings = 30;
 
@@ -28,7 +30,7 @@ int RasterSizeFor(float pixels) {
 } // namespace
 
 struct Atlas::Page {
-    explicit Page(SDL_Renderer* renderer) {
+    Page(SDL_Renderer* renderer, bool forBackdrops) : holdsBackdrops(forBackdrops) {
         stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
         if (!renderer) return;
         texture.reset(
@@ -37,6 +39,7 @@ struct Atlas::Page {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
 
+    bool holdsBackdrops;
     stbrp_context packer{};
     std::array<stbrp_node, PageSide> nodes{};
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
@@ -101,10 +104,11 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.Cut(-1, -1, bitmap.width + 2, bitmap.height + 2);
     if (std::max(padded.width, padded.height) > PageSide) throw std::length_error("the picture is too large");
     stbrp_rect place{0, padded.width, padded.height, 0, 0, 0};
+    const bool isBackdrop = bitmap.width * bitmap.height > BackdropPixels;
     size_t page = 0;
     for (;; ++page) {
-        if (page == _pages.size()) _pages.push_back(std::make_unique<Page>(_renderer));
-        if (stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
+        if (page == _pages.size()) _pages.push_back(std::make_unique<Page>(_renderer, isBackdrop));
+        if (_pages[page]->holdsBackdrops == isBackdrop && stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
     }
     const SDL_Rect target{place.x, place.y, place.w, place.h};
     if (_renderer) SDL_UpdateTexture(_pages[page]->texture.get(), &target, padded.pixels.data(), padded.width * 4);
