@@ -5,6 +5,7 @@
 #include "engine/scene/Find.h"
 #include "location/bonuses/BonusesDialog.h"
 #include "location/hud/ResourcePanel.h"
+#include "location/managers/ManagerListItemViews.h"
 #include "location/scenery/CameraController.h"
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
@@ -139,6 +140,32 @@ TEST_F(HudTest, ASponsoredBonusStartsOnlyAfterItsVideo) {
     game.Wait(VideoSeconds);
     EXPECT_EQ(Find<BonusesController>()->ActiveBonuses().size(), 1U);
     EXPECT_TRUE(game.Sees("Total"));
+}
+
+TEST_F(HudTest, TheManagersListPutsSpecialOnesFirstAndFollowsEachChoice) {
+    BuildCity(game, {.floors = 1});
+    const auto hire = [](const char* name, bool special) {
+        return GameBalance::BuyManager(City().GetLocation(), ManagerViewType::Manger1, name, "", special);
+    };
+    const auto ordinary = hire("Ordinary", false);
+    const auto special = hire("Special", true);
+    Floor(1).ShowManagersListDialog();
+    game.Wait(0.4);
+    EXPECT_TRUE(game.Sees("Vacant"));
+    const auto assignTopmost = [&] {
+        const auto items = FindAll<UnassignedManagerListItemView>();
+        const auto* topmost = std::ranges::max(items, {}, [](auto* item) { return item->GetNode().Position().y; });
+        topmost->GetNode().Find("./Action")->Require<Button>().Clicked();
+    };
+
+    assignTopmost();
+    EXPECT_EQ(Floor(1).GetManager(), special);
+    assignTopmost();
+    EXPECT_EQ(Floor(1).GetManager(), ordinary);
+    EXPECT_EQ(game.TextOf("Card/Name"), "Ordinary");
+    Tap("Card/Action");
+    EXPECT_EQ(Floor(1).GetManager(), nullptr);
+    EXPECT_EQ(FindAll<UnassignedManagerListItemView>().size(), 2U);
 }
 
 TEST_F(HudTest, SettingsAndBonusesNeverStandTogether) {
