@@ -4,6 +4,7 @@
 #include "economy/wallet/PlayerState.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Random.h"
+#include "engine/tween/Tweens.h"
 #include "minigames/attempts/AttemptController.h"
 #include "minigames/flying/FODBonusBag.h"
 #include "minigames/flying/FODTrapController.h"
@@ -118,6 +119,17 @@ TEST_F(FlyingGameTest, EdgeCostsATenthAndABonusBagGivesOneBack) {
     game.Wait(1);
     EXPECT_FLOAT_EQ(Bag().Hp(), worn + 0.1f);
     EXPECT_FLOAT_EQ(Bag().GetNode().Scale().x, Bag().Hp() * 0.8f + 0.2f);
+}
+
+TEST_F(FlyingGameTest, TrainThatRamsTheBagIntoTheWallLeavesItInTheShaft) {
+    DropIntoEmptyShaft();
+    Node& train = *PutBelowBag("Train").Find("./Train");
+    Tweens::Kill(train);
+    train.SetPosition(BagAt() + glm::vec2(-4.6f, -0.2f));
+    Tweens::MoveX(train, 24, 1).SetEase(Ease::Linear);
+    game.Wait(1.5);
+    EXPECT_LT(Bag().Hp(), 1);
+    EXPECT_LT(std::abs(BagAt().x), 3);
 }
 
 TEST_F(FlyingGameTest, CaughtBagIsCarriedOffAndARestartBringsEverythingBack) {
