@@ -41,6 +41,36 @@ TEST_F(ChainTest, ATapMakesOneCycleAndASecondTapHurriesTheWalk) {
     EXPECT_NEAR(TripSeconds(Floor(1)), plain - Floor(1).GetWorkplaceSetup().MoveDuration / 2, Slack);
 }
 
+TEST_F(ChainTest, TheBanksRobberStepsThroughTheDoorBothWaysAndIsSeenWithHisLoot) {
+    BuildCity(game, {.floors = 1});
+    Node& vault = Template(PerRun<ContentLibrary>().Define("vault", R"(
+children:
+  - {name: Start}
+  - {name: Door, at: [2, 0]}
+  - {name: End, at: [4, 0]}
+  - {name: Thief, Figure: {figure: Figures/Robber}, BankRobberController: {_slots: [bag]}}
+)"))
+                      .Instantiate();
+    auto& robber = vault.Find("Thief")->Require<RobberController>();
+    const auto& figure = *robber.Get<Figure>();
+    robber.Setup(Floor(1).GetWorkplaceSetup(), Floor(1).GetWorkplace());
+    robber.SetPoints(*vault.Find("Start"), *vault.Find("End"), vault.Find("Door"));
+    int trips = 0;
+    robber.SetMoveCompletedHandler(&robber, [&](double money) { trips += money > 0; });
+    robber.SetAutoActive(true);
+    robber.MakeMove(false);
+
+    for (int trip = 1; trip <= 2; ++trip) {
+        WaitFor([&] { return figure.CurrentClip() == "walk_door_right"; });
+        EXPECT_NEAR(robber.GetNode().Position().x, 1, 0.1);
+        EXPECT_FALSE(figure.ShownIn("bag"));
+        WaitFor([&] { return figure.CurrentClip() == "walk_bag_door_left"; });
+        EXPECT_NEAR(robber.GetNode().Position().x, 3, 0.1);
+        EXPECT_TRUE(figure.ShownIn("bag"));
+        WaitFor([&] { return trips == trip; });
+    }
+}
+
 TEST_F(ChainTest, TheCollectorTakesWhatFitsAndTurnsBackAsSoonAsHeCan) {
     BuildCity(game, {.floors = 4});
     Lift().GetWorkplace()->Capacity = 100;

@@ -40,6 +40,7 @@ void BankRobberController::SetSkin() const {
 
 void BankRobberController::Move(bool withRandom) {
     if (std::exchange(_inTransit, true)) return;
+    UnsetBag();
     const Tween walk = WalkTo(_stopAnchor->LocalPosition().x - DoorApproach, _moveDuration * 0.5f);
     walk.OnComplete([this] { BankStepOver(); });
     if (withRandom) walk.Seek(Random::Range(0.0f, MaxHeadStartOut));
@@ -52,7 +53,7 @@ void BankRobberController::BankStepOver() {
     WalkTo(_endAnchor->LocalPosition().x, _moveDuration * 0.5f).OnComplete([this] {
         SetTapSpeedUp(false);
         _skeletonAnimation->Loop("idle_right");
-        // Brings back the bag, which UnsetBag has hidden since the last drop.
+        // Brings back the bag, which UnsetBag has hidden.
         _skeletonAnimation->SetToSetupPose();
         GetBag();
     });
