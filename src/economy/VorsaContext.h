@@ -9,6 +9,7 @@
 
 namespace Vorsa {
 
+class DailySurpriseController;
 class GameController;
 class GlobalCapacityBoostController;
 class IncomeHelper;
@@ -21,6 +22,7 @@ class VorsaContext : public Context {
 public:
     static VorsaContext& Instance();
     static VorsaDataHelper& DataHelper();
+    static Vorsa::DailySurpriseController& DailySurpriseController();
     static Vorsa::GameController& GameController();
     static Vorsa::GlobalCapacityBoostController& GlobalCapacityBoostController();
     static Vorsa::IncomeHelper& IncomeHelper();

@@ -5,7 +5,11 @@
 #include "economy/balance/GameBalance.h"
 #include "economy/setup/LocationData.h"
 #include "location/LocationController.h"
+#include "story/locks/LockUtils.h"
 #include "support/Syndicate.h"
+
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 namespace Vorsa {
 
@@ -15,8 +19,17 @@ struct CityPlan {
     bool managed = false;
 };
 
-/// Takes a game that was just launched to the City.
-inline void EnterCity(Driver& game) { game.UntilScene("MainScene"); }
+inline void OpenAllLocks() {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<LockType>>(
+        [](auto lock) { LockUtils::OpenGameExtension(lock.value); });
+}
+
+/// Takes a game that was just launched to the City, with every feature open.
+inline void EnterCity(Driver& game) {
+    game.UntilScene("MainScene");
+    OpenAllLocks();
+    game.RunFrame();
+}
 
 /// Stores a City as if it had been played that far, and loads it. The managers have no skill.
 inline void BuildCity(Driver& game, const CityPlan& plan) {

@@ -18,7 +18,7 @@
 #include "location/town/CityTutorialController.h"
 #include "location/town/CityUpgradesController.h"
 #include "location/town/FarmController.h"
-#include "story/locks/LockView.h"
+#include "story/locks/LockType.h"
 #include "story/pointers/TutorialUiPointer.h"
 #include "ui/counters/CounterText.h"
 #include "ui/localization/LocalizedText.h"
@@ -29,7 +29,7 @@ void AddMapTypes(TypeRegistry& types) {
     types.Add<LocationButton, LoadSceneButton, MapMarkerPurchaseView, MapNotificationHandler, MapSceneController,
               MotionsController, RebirthMarkerController>();
     types.Add<CityController, CityTutorialController, CityUpgradesController, CarUpgradeController, FarmController>();
-    types.Add<MapMarkerLock, TutorialUiPointer>();
+    types.Add<TutorialUiPointer>();
 }
 
 } // namespace Vorsa

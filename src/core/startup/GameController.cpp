@@ -12,9 +12,12 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scenes.h"
+#include "location/LocationController.h"
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "progression/daily/DailyPrizeUtils.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 
 #include <chrono>
@@ -48,7 +51,11 @@ void GameController::OnEnabled() {
 
 void GameController::OnDisabled() { PerRun<Scenes>().Loaded.Remove(this); }
 
-void GameController::OnStart() { CheckPrizes(); }
+void GameController::OnStart() {
+    DailyPrizeUtils::UpdatePrizeTimes();
+    // A frame later the location has built its floors.
+    Invoke(0, [this] { CheckPrizes(); });
+}
 
 void GameController::LevelWasLoaded() {
     // The logo scene, shown again after a cloud load, sets a frame rate of its own.
@@ -64,7 +71,11 @@ void GameController::LevelWasLoaded() {
         ambiance->loop = true;
 }
 
-void GameController::CheckPrizes() {}
+void GameController::CheckPrizes() {
+    const LocationController* location = LocationController::Instance();
+    if (location && location->CheckFloorsToShowPrize() && DailyPrizeUtils::HasPrize())
+        VorsaDialogsContainer::Current().ShowDailyPrizesDialog();
+}
 
 void GameController::CheckWhetherNeedToShowRateAppDialog() {
     DataHelper& store = Context::DataHelper();

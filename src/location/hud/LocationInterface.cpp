@@ -88,6 +88,10 @@ void LocationInterface::ConnectButtons() {
     connect(_settingsButton, &LocationInterface::ShowSettingsDialog);
     connect(_bonusesButton, &LocationInterface::ShowBonusesDialog);
     connect(_statsButton, &LocationInterface::ShowStatsDialog);
+    connect(_shopButton, &LocationInterface::ShowShop);
+    connect(_chestsButton, [] { Dialogs().ShowChestsListDialog(); });
+    connect(_dailyPrizesButton, &LocationInterface::ShowDailyPrizesDialog);
+    connect(_laboratoryButton, &LocationInterface::ShowPremiumFloorsLaboratoryDialog);
     connect(_rebirthButton, &LocationInterface::ShowRebirthInfo);
     connect(_speedUpButton, &LocationInterface::ShowSpeedUpViewVideoDialog);
     connect(_upgradeDiscountButton, &LocationInterface::ShowDiscountViewVideoDialog);
@@ -100,6 +104,17 @@ void LocationInterface::ShowSettingsDialog() { Dialogs().ShowSettingsDialog(); }
 void LocationInterface::ShowBonusesDialog() { Dialogs().ShowBonusesDialogDialog(*_bonusesController); }
 
 void LocationInterface::ShowStatsDialog() { Dialogs().ShowStatsDialog(Here()); }
+
+void LocationInterface::ShowShop() { Dialogs().ShowShopDialog(); }
+
+void LocationInterface::ShowDailyPrizesDialog() { Dialogs().ShowDailyPrizesDialog(); }
+
+void LocationInterface::ShowPremiumFloorsLaboratoryDialog() {
+    if (Here().GetLocation()->Type == LocationType::City)
+        Dialogs().ShowLaboratoryDialog();
+    else
+        Dialogs().ShowOneButtonDialog("button_locked_dialog_title", "button_locked_dialog_message");
+}
 
 void LocationInterface::ShowRebirthInfo() {
     Dialogs().ShowOneButtonDialog("", {}, "RebirthInfoDialog_message", {GameBalance::GetRebirthCount(), RebirthRate()},

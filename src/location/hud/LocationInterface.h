@@ -21,6 +21,10 @@ public:
     void ShowSettingsDialog();
     void ShowBonusesDialog();
     void ShowStatsDialog();
+    void ShowShop();
+    void ShowDailyPrizesDialog();
+    /// The laboratory is in the City; elsewhere this says that it is closed.
+    void ShowPremiumFloorsLaboratoryDialog();
     void ShowSpeedUpViewVideoDialog();
     void ShowDiscountViewVideoDialog();
 

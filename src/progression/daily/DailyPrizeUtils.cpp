@@ -7,6 +7,7 @@
 #include "engine/math/Saturate.h"
 #include "platform/Clock.h"
 
+#include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 
 namespace Vorsa {

@@ -35,6 +35,13 @@ struct WorkplacesPreviewSetup;
 struct WorkplacesViewSetup;
 
 // Prizes, chests, tasks and shops
+class ChectsDialog;
+class GetPrizeDialog;
+class OpenChestDialog;
+class ShopDialog;
+class TasksListDialog;
+enum class ChestType;
+struct PrizeItem;
 
 // The hunt for wanted persons
 
@@ -99,6 +106,19 @@ public:
     BonusesDialog& ShowBonusesDialogDialog(BonusesController& bonusesController);
 
     // Prizes, chests, tasks and shops
+    /// The dialog keeps the texts of its template, whatever the keys say. `needHideDialog` first closes every dialog
+    /// that holds no reward of its own. An empty prize is an error.
+    GetPrizeDialog& ShowGetPrizeDialog(const std::string& titleKey, const std::string& buttonKey,
+                                       const PrizeItem& prizeItem, Handler onCollect, bool needHideDialog);
+    /// Opens one of the player's chests; null when there is none of that type.
+    OpenChestDialog* ShowOpenChestDialog(ChestType chestType);
+    ChectsDialog& ShowChestsListDialog();
+    void ShowLaboratoryDialog();
+    void ShowDailyPrizesDialog();
+    TasksListDialog& ShowTasksListDialog(Dialog::DialogHiddenHandler hiddenHandler);
+    void ShowRouletteDialog();
+    ShopDialog& ShowShopDialog();
+    void ShowBankExchangeDialog();
 
     // The hunt for wanted persons
 

@@ -1,0 +1,33 @@
+#include "progression/prizes/GetPrizeDialog.h"
+
+#include "engine/figure/Animator.h"
+#include "engine/ui/Button.h"
+#include "progression/prizes/PrizeItem.h"
+#include "progression/prizes/PrizesView.h"
+#include "progression/prizes/RewardEffects.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace Vorsa {
+
+void GetPrizeDialog::Setup(const PrizeItem& prize, std::function<void()> onCollect) {
+    _onCollect = std::move(onCollect);
+    _prizesView->Setup(prize, [this] { Hide(); });
+}
+
+void GetPrizeDialog::OnStart() {
+    Dialog::OnStart();
+    _collectButton->Clicked.Add(this, &GetPrizeDialog::CollectPrize);
+    RewardEffects::PlaySound("fanfare");
+}
+
+void GetPrizeDialog::OnFocus(bool focused) {
+    if (!focused) CollectPrize();
+}
+
+void GetPrizeDialog::CollectPrize() {
+    if (!_prizesView->CollectPrize()) return;
+    _stage->Play("leave");
+    if (_onCollect) _onCollect();
+}
+
+} // namespace Vorsa

@@ -1,0 +1,134 @@
+#include "core/Context.h"
+#include "core/scenes/SceneLoader.h"
+#include "economy/prizes/PrizeType.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Read.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/PerRun.h"
+#include "platform/Clock.h"
+#include "progression/RewardsTest.h"
+#include "progression/wheel/AttemptPrizeViews.h"
+#include "progression/wheel/RouletteButtonController.h"
+#include "progression/wheel/RouletteDialog.h"
+#include "progression/wheel/RouletteItemView.h"
+#include "progression/wheel/RoulettePrizesConfig.h"
+#include "story/locks/LockType.h"
+#include "story/locks/LockUtils.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace Vorsa {
+namespace {
+
+class WheelTest : public RewardsTest {
+protected:
+    static constexpr double SpinSeconds = 5;
+
+    void StartSpin() {
+        game.Tap("Spin");
+        game.Wait(VideoSeconds);
+    }
+
+    /// Money and bonuses alike, as the seconds that the slots show.
+    static double SecondsWon() {
+        double seconds = Cash() / 100;
+        for (const auto& bonus : Stash()) seconds += static_cast<double>(bonus->Duration / TicksPerSecond);
+        return seconds;
+    }
+};
+
+TEST(RouletteDrawTest, ARollFallsOnASlotByWeight) {
+    const RoulettePrizesConfig wheel{{{.DropChance = 1}, {.DropChance = 1}, {.DropChance = 2}, {.DropChance = 0}}};
+    for (const auto& [roll, slot] : {std::pair(0.0f, 0U), {0.25f, 1}, {0.5f, 2}, {1.0f, 2}})
+        EXPECT_EQ(wheel.SlotAt(roll), slot) << roll;
+    EXPECT_FALSE(RoulettePrizesConfig{{RoulettePrize{}}}.SlotAt(0.5f));
+}
+
+TEST_F(WheelTest, ThreeSpinsPayTheSlotAtTheTopAndThenItWaitsEightHours) {
+    EXPECT_EQ(RouletteItemView::DurationText(3600), "60min");
+    EXPECT_EQ(RouletteItemView::DurationText(5400), "1h");
+    const auto& slots = LoadConfig<RoulettePrizesConfig>("Config/RoulettePrizes").RoulettePrizes;
+    Press("Events/Wheel");
+    for (int left = 2; left >= 0; --left) {
+        const double before = SecondsWon();
+        StartSpin();
+        game.Run("tap Close\ntap Spin");
+        EXPECT_EQ(SecondsWon(), before);
+        game.Wait(SpinSeconds);
+
+        const auto top = std::lround(Find<RouletteDialog>()->GetNode().Find("Reel")->Rotation() / 36) % 10;
+        EXPECT_DOUBLE_EQ(SecondsWon() - before, static_cast<double>(slots.at(top).TimeSeconds));
+        EXPECT_EQ(game.TextOf("Attempts"), "Spins left: " + std::to_string(left));
+    }
+
+    Relaunch(8 * 3600 - 30);
+    Press("Events/Wheel");
+    EXPECT_TRUE(game.Sees("Spin/Timer"));
+    game.Run("clock 30\nwait 0.3");
+    EXPECT_EQ(game.TextOf("Attempts"), "Spins left: 3");
+}
+
+TEST_F(WheelTest, AnInterruptedSpinStillPays) {
+    const std::function<void()> interruptions[] = {[&] { Relaunch(); },
+                                                   [&] { Context::SceneLoader().LoadScene("MainScene"); }};
+    for (const auto& interrupt : interruptions) {
+        const double before = SecondsWon();
+        Press("Events/Wheel");
+        StartSpin();
+        interrupt();
+        game.Wait(0.5);
+        EXPECT_GT(SecondsWon(), before);
+    }
+    Press("Events/Wheel");
+    EXPECT_EQ(game.TextOf("Attempts"), "Spins left: 1");
+}
+
+TEST_F(WheelTest, MoneyIsNotCutTo64Bits) {
+    const auto& rich = PerRun<ContentLibrary>().Define("rich", R"(
+        from: Dialogs/dialog_roulette
+        RouletteDialog: {_roulettePrizesConfig: {RoulettePrizes: [{PrizeType: Money, TimeSeconds: 1000000000000000000, DropChance: 1}]}})");
+    Dialogs().ShowDialog(Template(rich).Instantiate<Dialog>(FindWithTag("UiParentRect")));
+    game.Wait(0.5);
+    StartSpin();
+    game.Wait(SpinSeconds);
+    EXPECT_DOUBLE_EQ(Cash(), 1e20);
+}
+
+TEST_F(WheelTest, TheHelicopterBringsTheWheelOnce) {
+    LockUtils::CloseGameExtension(LockType::EnableButtonRoulette);
+    Store().SetLong(RouletteButtonController::ROULETTE_IS_OPENED, 0);
+    Relaunch();
+    game.Wait(14);
+    EXPECT_FALSE(game.CanTap("Events/Wheel"));
+    game.Until("WheelHelicopter/Craft/Body", 13);
+    game.Wait(7);
+    EXPECT_TRUE(game.CanTap("Events/Wheel"));
+    EXPECT_TRUE(LockUtils::IsAvailable(LockType::EnableButtonRoulette));
+
+    Relaunch();
+    EXPECT_TRUE(game.CanTap("Events/Wheel"));
+    EXPECT_THROW(game.Until("WheelHelicopter/Craft/Body", 27), std::exception);
+}
+
+TEST_F(WheelTest, AttemptSlotsGrowWithTheAttemptAndKeepTheirPrizeForAnyOther) {
+    const Node& slot = Template(PerRun<ContentLibrary>().Define("slot", R"(
+        Image: {}
+        Label: {}
+        DiamondPrizeRoullette: {_countText: .}
+        RouletteBonusView: {_image: ., _valueText: ., _bonusesSetup: Config/Bonuses}
+        RouletteSetPrizeView: {_image: ., _bonusesSetup: Config/Bonuses})"))
+                           .Instantiate();
+    for (const int attempt : {2, 3, -1}) {
+        slot.Require<DiamondPrizeRoullette>().Setup(attempt);
+        slot.Require<RouletteBonusView>().Setup(attempt);
+        slot.Require<RouletteSetPrizeView>().Setup(attempt);
+        EXPECT_EQ(slot.Require<DiamondPrizeRoullette>().DiamondsCount(), 15);
+        EXPECT_GE(slot.Require<RouletteBonusView>().BonusData(), &Catalogue().BonusesData[6]);
+        EXPECT_GE(slot.Require<RouletteSetPrizeView>().BonusSetData(), &Catalogue().BonusesSetData[6]);
+    }
+}
+
+} // namespace
+
+} // namespace Vorsa
