@@ -1,30 +1,11 @@
-#include "driver/Driver.h"
+#include "Empire.h"
 #include "economy/income/IncomeUtils.h"
-#include "support/Syndicate.h"
-#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 namespace Vorsa {
 
 namespace {
-
-/// A launched game with thirty managed floors in each of the four locations.
-struct Empire {
-    Empire() : game(OptionsIn(folder), ParseIsoTime(Driver::DefaultStart).value()) {
-        game.Wait(0.1);
-        for (const LocationData* location : Syndicate::Locations().GetAll()) Syndicate::Found(location->Type, 30);
-    }
-
-    static Options OptionsIn(const TempFolder& folder) {
-        Options options;
-        options.platform.dataDir = folder.Path();
-        return options;
-    }
-
-    TempFolder folder;
-    Driver game;
-};
 
 /// From level 1 with 1e200 money: for the couriers, the lift and the first floor.
 void LargestUpgrade(benchmark::State& state) {

@@ -49,6 +49,7 @@ void Driver::CheckForErrors() const {
 void Driver::RunFrame(bool draw) {
     _clock.Advance(1.0 / 60);
     _game->Tick(FrameSeconds, draw);
+    if (draw && _window) _window->Present();
     CheckForErrors();
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int PageSide = 2048;
 constexpr size_t MaxPages = 8;
+/// Making a texture can take several frames' time, so the next scene writes over some of the last one's.
+constexpr size_t MaxSparePages = 4;
 /// Larger pictures get pages of their own. The small ones, which overlap each other all the time, then share a page.
 constexpr int BackdropPixels = 120'000;
 /// A scene has shown all that it opens with after this many drawings.
@@ -30,8 +32,7 @@ int RasterSizeFor(float pixels) {
 } // namespace
 
 struct Atlas::Page {
-    Page(SDL_Renderer* renderer, bool forBackdrops) : holdsBackdrops(forBackdrops) {
-        stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
+    explicit Page(SDL_Renderer* renderer) {
         if (!renderer) return;
         texture.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, PageSide));
@@ -39,7 +40,27 @@ struct Atlas::Page {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
 
-    bool holdsBackdrops;
+    void Begin(bool forBackdrops) {
+        holdsBackdrops = forBackdrops;
+        stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
+    }
+
+    /// Puts the bitmap inside a border of its repeated edge, which keeps filtering from reaching the neighbours.
+    void Upload(const Bitmap& bitmap, int left, int top) const {
+        if (!texture) return;
+        const auto put = [&](const Bitmap& part, int x, int y) {
+            const SDL_Rect target{left + 1 + x, top + 1 + y, part.width, part.height};
+            SDL_UpdateTexture(texture.get(), &target, part.pixels.data(), part.width * 4);
+        };
+        const auto putCut = [&](int x, int y, int width, int height) { put(bitmap.Cut(x, y, width, height), x, y); };
+        if (!holdsBackdrops) return putCut(-1, -1, bitmap.width + 2, bitmap.height + 2);
+        // Four thin strips cost far less than a copy of a backdrop.
+        put(bitmap, 0, 0);
+        for (const int y : {-1, bitmap.height}) putCut(-1, y, bitmap.width + 2, 1);
+        for (const int x : {-1, bitmap.width}) putCut(x, 0, 1, bitmap.height);
+    }
+
+    bool holdsBackdrops = false;
     stbrp_context packer{};
     std::array<stbrp_node, PageSide> nodes{};
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
@@ -50,6 +71,7 @@ Atlas::~Atlas() = default;
 
 void Atlas::SetRenderer(SDL_Renderer* renderer) {
     Clear();
+    _sparePages.clear();
     _renderer = renderer;
 }
 
@@ -59,6 +81,8 @@ void Atlas::Offer(std::map<std::string, Bitmap> bitmaps) {
 }
 
 void Atlas::Clear() {
+    std::ranges::move(_pages, std::back_inserter(_sparePages));
+    _sparePages.resize(std::min(_sparePages.size(), MaxSparePages));
     _pages.clear();
     _regions.clear();
     _glyphs.clear();
@@ -99,19 +123,23 @@ const Glyph& Atlas::GlyphOf(char32_t code, FontWeight weight, float size, float 
 
 SDL_Texture* Atlas::Texture(int page) const { return _pages[static_cast<size_t>(page)]->texture.get(); }
 
+void Atlas::AddPage(bool forBackdrops) {
+    if (_sparePages.empty()) _sparePages.push_back(std::make_unique<Page>(_renderer));
+    _pages.push_back(std::move(_sparePages.back()));
+    _sparePages.pop_back();
+    _pages.back()->Begin(forBackdrops);
+}
+
 AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
-    // The repeated edge keeps filtering from reaching the neighbours.
-    const Bitmap padded = bitmap.Cut(-1, -1, bitmap.width + 2, bitmap.height + 2);
-    if (std::max(padded.width, padded.height) > PageSide) throw std::length_error("the picture is too large");
-    stbrp_rect place{0, padded.width, padded.height, 0, 0, 0};
+    stbrp_rect place{0, bitmap.width + 2, bitmap.height + 2, 0, 0, 0};
+    if (std::max(place.w, place.h) > PageSide) throw std::length_error("the picture is too large");
     const bool isBackdrop = bitmap.width * bitmap.height > BackdropPixels;
     size_t page = 0;
     for (;; ++page) {
-        if (page == _pages.size()) _pages.push_back(std::make_unique<Page>(_renderer, isBackdrop));
+        if (page == _pages.size()) AddPage(isBackdrop);
         if (_pages[page]->holdsBackdrops == isBackdrop && stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
     }
-    const SDL_Rect target{place.x, place.y, place.w, place.h};
-    if (_renderer) SDL_UpdateTexture(_pages[page]->texture.get(), &target, padded.pixels.data(), padded.width * 4);
+    _pages[page]->Upload(bitmap, place.x, place.y);
     const glm::vec2 lowerLeft(place.x + 1, place.y + 1 + bitmap.height);
     const glm::vec2 upperRight(place.x + 1 + bitmap.width, place.y + 1);
     return {static_cast<int>(page), {lowerLeft / float{PageSide}, upperRight / float{PageSide}}};

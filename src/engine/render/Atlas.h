@@ -33,7 +33,7 @@ public:
     void SetRenderer(SDL_Renderer* renderer);
     /// Bitmaps decoded ahead of time, by picture name; they outlast one `Clear`.
     void Offer(std::map<std::string, Bitmap> bitmaps);
-    /// Frees the pages. Not during a drawing.
+    /// Forgets every picture and glyph. Not during a drawing.
     void Clear();
     /// Between drawings: lets go of offered bitmaps that the new scene has not used, and starts afresh if too many
     /// pages have piled up.
@@ -50,10 +50,12 @@ public:
 private:
     struct Page;
 
+    void AddPage(bool forBackdrops);
     AtlasRegion Pack(const Bitmap& bitmap);
 
     SDL_Renderer* _renderer = nullptr;
     std::vector<std::unique_ptr<Page>> _pages;
+    std::vector<std::unique_ptr<Page>> _sparePages;
     /// Two to a picture: in colour, in grey.
     std::vector<AtlasRegion> _regions;
     std::unordered_map<uint64_t, Glyph> _glyphs;

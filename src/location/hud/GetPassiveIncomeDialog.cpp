@@ -32,7 +32,8 @@ void GetPassiveIncomeDialog::Setup(int64_t duration, double moneyCount, CollectH
     _onRegularCollectClicked = std::move(onRegularCollectClicked);
     _onX2CollectClicked = std::move(onX2CollectClicked);
     ShowDuration(*_durationText, duration);
-    _moneyText->SetExactText(LargeNumber::ToStringWithDollarChar(moneyCount));
+    _moneyText->SetExactText(_paysMoney ? LargeNumber::ToStringWithDollarChar(moneyCount)
+                                        : LargeNumber::ToString(moneyCount));
 }
 
 void GetPassiveIncomeDialog::OnStart() {

@@ -27,13 +27,15 @@ private:
     Ref<Button> _regularCollectButton;
     /// A `ViewVideoButton` beside it keeps it in step with the videos.
     Ref<Button> _x2CollectButton;
+    /// False on the city screen, which pays details.
+    bool _paysMoney = true;
 
     int64_t _duration = 0;
     double _moneyCount = 0;
     CollectHandler _onRegularCollectClicked;
     CollectHandler _onX2CollectClicked;
     BOOST_DESCRIBE_CLASS(GetPassiveIncomeDialog, (Dialog), (), (),
-                         (_durationText, _moneyText, _regularCollectButton, _x2CollectButton))
+                         (_durationText, _moneyText, _regularCollectButton, _x2CollectButton, _paysMoney))
 };
 
 } // namespace Vorsa

@@ -1,0 +1,78 @@
+#include "Empire.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "location/map/LoadSceneButton.h"
+#include "location/map/LocationButton.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <malloc.h>
+
+namespace Vorsa {
+
+namespace {
+
+/// Processor time, which leaves out the loader's and the rasteriser's threads.
+double MainThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double HeapKilobytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+/// Leaves the scene by its button, plays until the next has settled, and gives the dearest frame. Of the departure
+/// it draws only every tenth frame: they are all alike, and slow without a graphics card.
+double Travel(Driver& game, const std::string& scene) {
+    if (auto* returnButton = Find<LoadSceneButton>()) returnButton->LoadMapScene();
+    for (LocationButton* marker : FindAll<LocationButton>())
+        if (marker->SceneName() == scene) marker->Press();
+
+    double worst = 0;
+    for (int frame = 0, framesThere = 0; framesThere < 10; ++frame) {
+        if (PerRun<Scenes>().Current() == scene) ++framesThere;
+        const double start = MainThreadMilliseconds();
+        game.RunFrame(framesThere > 0 || frame % 10 == 0);
+        worst = std::max(worst, MainThreadMilliseconds() - start);
+    }
+    return worst;
+}
+
+/// Fifty journeys between the map and a City of thirty floors, after three that fill the caches.
+void Journeys(benchmark::State& state) {
+    Empire empire;
+    Driver& game = empire.game;
+    game.UntilScene("MainScene");
+    game.OpenSurface();
+    game.RunFrame(true);
+    PerRun<Scenes>().waitForLoads = false;
+    PerRun<Scenes>().preloadPictures = true;
+
+    double toMap = Travel(game, "MapScene");
+    double toCity = 0;
+    const auto roundTrip = [&] {
+        toCity = std::max(toCity, Travel(game, "MainScene"));
+        toMap = std::max(toMap, Travel(game, "MapScene"));
+    };
+    roundTrip();
+    const auto nodes = static_cast<double>(PerRun<World>().NodeCount());
+    const int listeners = Listener::Count();
+    const double heap = HeapKilobytes();
+    for (auto _ : state) roundTrip();
+
+    state.counters["worst_to_map_ms"] = toMap;
+    state.counters["worst_to_city_ms"] = toCity;
+    state.counters["more_nodes"] = static_cast<double>(PerRun<World>().NodeCount()) - nodes;
+    state.counters["more_listeners"] = Listener::Count() - listeners;
+    state.counters["more_heap_kb"] = HeapKilobytes() - heap;
+}
+BENCHMARK(Journeys)->Iterations(25)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace Vorsa
