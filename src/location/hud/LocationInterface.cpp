@@ -87,6 +87,7 @@ void LocationInterface::ConnectButtons() {
     };
     connect(_settingsButton, &LocationInterface::ShowSettingsDialog);
     connect(_bonusesButton, &LocationInterface::ShowBonusesDialog);
+    connect(_wantedPersonsButton, &LocationInterface::ShowWantedPersonsDialog);
     connect(_statsButton, &LocationInterface::ShowStatsDialog);
     connect(_shopButton, &LocationInterface::ShowShop);
     connect(_chestsButton, [] { Dialogs().ShowChestsListDialog(); });
@@ -102,6 +103,8 @@ void LocationInterface::ConnectButtons() {
 void LocationInterface::ShowSettingsDialog() { Dialogs().ShowSettingsDialog(); }
 
 void LocationInterface::ShowBonusesDialog() { Dialogs().ShowBonusesDialogDialog(*_bonusesController); }
+
+void LocationInterface::ShowWantedPersonsDialog() { VorsaDialogsContainer::Current().ShowWantedPersonsListDialog(); }
 
 void LocationInterface::ShowStatsDialog() { Dialogs().ShowStatsDialog(Here()); }
 

@@ -20,6 +20,7 @@ public:
 
     void ShowSettingsDialog();
     void ShowBonusesDialog();
+    void ShowWantedPersonsDialog();
     void ShowStatsDialog();
     void ShowShop();
     void ShowDailyPrizesDialog();

@@ -44,6 +44,9 @@ enum class ChestType;
 struct PrizeItem;
 
 // The hunt for wanted persons
+class WantedDescriptionDialog;
+class WantedPersonsListDialog;
+struct WantedPerson;
 
 /// The catalogue of the game's dialogs: each opener copies a template, sets the copy up and shows it. The openers of
 /// a later folder are defined there, in a file named `...Openers.cpp`.
@@ -121,6 +124,9 @@ public:
     void ShowBankExchangeDialog();
 
     // The hunt for wanted persons
+    /// Without a handler the list leads to the hunt's scene.
+    WantedPersonsListDialog& ShowWantedPersonsListDialog(std::function<void(std::shared_ptr<WantedPerson>)> onNewOperationStarted = {});
+    WantedDescriptionDialog& ShowWantedDescriptionDialog(const WantedPerson& wantedPerson, Handler onConfirm);
 
 private:
     Routine ShowAtEndOfFrame(Ref<Dialog> dialog);
