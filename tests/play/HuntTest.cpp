@@ -120,7 +120,8 @@ TEST_F(HuntTest, TheOfferHoldsFiveFacesIsRepricedAndExpires) {
     Press("List");
     EXPECT_EQ(Offer(), first);
     EXPECT_EQ(first[0]->Price, paid);
-    EXPECT_DOUBLE_EQ(first[1]->Price, GameBalance::GetDiamondPrice(Syndicate::Locations()) * static_cast<double>(first[1]->DiamondsReward) * 0.15);
+    EXPECT_DOUBLE_EQ(first[1]->Price, GameBalance::GetDiamondPrice(Syndicate::Locations()) *
+                                          static_cast<double>(first[1]->DiamondsReward) * 0.15);
     EXPECT_FALSE(game.Sees("Row1"));
     Press("Follow");
 

@@ -72,7 +72,8 @@ TEST_F(RunnerTest, ARunThatJumpsInTimeGoesOnAndGathersAGang) {
 
 TEST_F(RunnerTest, RunsEndByPoliceCarAndHoleAndTheFourthCostsAnAdvert) {
     game.Tap("Play");
-    for (const auto& [missed, ending] : {std::pair{"Block", "runner_by_police"}, {"Car", "runner_by_car"}, {"Hole", "runner_by_hole"}}) {
+    for (const auto& [missed, ending] :
+         {std::pair{"Block", "runner_by_police"}, {"Car", "runner_by_car"}, {"Hole", "runner_by_hole"}}) {
         if (IsOver()) Restart();
         const double money = PlayerState::GetMoneyCount();
         Play(90, missed);
@@ -107,7 +108,8 @@ TEST_F(RunnerTest, TheSameSeedAndTapsGiveTheSameRun) {
         Random::Seed(7);
         game.Tap("Play");
         Play(25);
-        return std::tuple(Leader().Position().x, Find<RunnerAiController>()->X(), Run().UnitCount(), Run().CalculateScore());
+        return std::tuple(Leader().Position().x, Find<RunnerAiController>()->X(), Run().UnitCount(),
+                          Run().CalculateScore());
     };
     const auto first = run();
     EXPECT_EQ(run(), first);

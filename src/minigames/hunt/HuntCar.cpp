@@ -19,7 +19,9 @@ constexpr float AwayDistance = 2;
 constexpr float DriveDistance = 12;
 constexpr float DriveSeconds = 3;
 
-AudioSource* PlayEngineSound(std::string_view name) { return Context::SoundPlayer().PlaySound(name, MasterMixerGroup::SFX, EngineVolume); }
+AudioSource* PlayEngineSound(std::string_view name) {
+    return Context::SoundPlayer().PlaySound(name, MasterMixerGroup::SFX, EngineVolume);
+}
 
 } // namespace
 
@@ -66,7 +68,9 @@ void HuntCar::CarSoundLoopPitchUp(bool fast) {
         engine->pitch *= PitchStep;
         return;
     }
-    _pitchChange = Tweens::Number(*this, engine->pitch, engine->pitch * PitchStep, PitchSeconds, [engine](float pitch) { engine->pitch = pitch; }).OwnedBy(engine);
+    _pitchChange = Tweens::Number(*this, engine->pitch, engine->pitch * PitchStep, PitchSeconds, [engine](float pitch) {
+                       engine->pitch = pitch;
+                   }).OwnedBy(engine);
 }
 
 void HuntCar::MoveInCar() {
@@ -83,7 +87,9 @@ void HuntCar::MoveOutCar() {
     Node& car = GetNode();
     Tweens::Kill(car);
     SetRolling(true);
-    Tweens::MoveX(car, car.Position().x + DriveDistance, DriveSeconds).SetEase(Ease::InQuad).OnComplete([this] { SetRolling(false); });
+    Tweens::MoveX(car, car.Position().x + DriveDistance, DriveSeconds).SetEase(Ease::InQuad).OnComplete([this] {
+        SetRolling(false);
+    });
 }
 
 void HuntCar::SetRolling(bool rolling) {

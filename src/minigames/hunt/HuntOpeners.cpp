@@ -5,13 +5,15 @@
 
 namespace Vorsa {
 
-WantedPersonsListDialog& VorsaDialogsContainer::ShowWantedPersonsListDialog(std::function<void(std::shared_ptr<WantedPerson>)> onNewOperationStarted) {
+WantedPersonsListDialog& VorsaDialogsContainer::ShowWantedPersonsListDialog(
+    std::function<void(std::shared_ptr<WantedPerson>)> onNewOperationStarted) {
     auto& dialog = Create<WantedPersonsListDialog>(_dialogSource->GetWantedPersonsListDialogTemplate());
     dialog.SetStartNewOperationHandler(std::move(onNewOperationStarted));
     return Open(dialog);
 }
 
-WantedDescriptionDialog& VorsaDialogsContainer::ShowWantedDescriptionDialog(const WantedPerson& wantedPerson, Handler onConfirm) {
+WantedDescriptionDialog& VorsaDialogsContainer::ShowWantedDescriptionDialog(const WantedPerson& wantedPerson,
+                                                                            Handler onConfirm) {
     auto& dialog = Create<WantedDescriptionDialog>(_dialogSource->GetWantedDescriptionDialogTemplate());
     dialog.Setup(wantedPerson, std::move(onConfirm));
     return Open(dialog);

@@ -14,7 +14,9 @@ constexpr float SpeedUpFactor = 1.5f;
 
 void ParallacsSpeedController::OnStart() { Accelerate(_speed, StartSeconds); }
 
-void ParallacsSpeedController::OnLateFrame() { GetNode().SetAt(GetNode().At() - glm::vec2(_moveSpeed * Time::Delta(), 0)); }
+void ParallacsSpeedController::OnLateFrame() {
+    GetNode().SetAt(GetNode().At() - glm::vec2(_moveSpeed * Time::Delta(), 0));
+}
 
 void ParallacsSpeedController::SpeedUp(bool fast) {
     _moveSpeed = std::min(_moveSpeed, _speed);

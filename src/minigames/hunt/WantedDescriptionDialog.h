@@ -27,7 +27,8 @@ private:
     Ref<Button> _confirmButton;
 
     std::function<void()> _onConfirm;
-    BOOST_DESCRIBE_CLASS(WantedDescriptionDialog, (Dialog), (), (), (_viewSetup, _faceImage, _nameText, _rewardView, _price, _confirmButton))
+    BOOST_DESCRIBE_CLASS(WantedDescriptionDialog, (Dialog), (), (),
+                         (_viewSetup, _faceImage, _nameText, _rewardView, _price, _confirmButton))
 };
 
 } // namespace Vorsa

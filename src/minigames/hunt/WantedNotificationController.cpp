@@ -32,12 +32,12 @@ void WantedNotificationController::UpdateWantedState() {
 }
 
 void WantedNotificationController::ShowNotification() {
-    VorsaDialogsContainer::Current().ShowTwoButtonsDialog(
-        "WantedNotificationController_notification_dialog_title", "WantedNotificationController_notification_dialog_message",
-        [marker = _locationButton] {
-            if (marker) marker->StartLoadLevel();
-        },
-        {});
+    VorsaDialogsContainer::Current().ShowTwoButtonsDialog("WantedNotificationController_notification_dialog_title",
+                                                          "WantedNotificationController_notification_dialog_message",
+                                                          [marker = _locationButton] {
+                                                              if (marker) marker->StartLoadLevel();
+                                                          },
+                                                          {});
     WantedUtils::SetNotificationShown(true);
 }
 

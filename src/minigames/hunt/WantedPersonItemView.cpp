@@ -18,7 +18,8 @@ void WantedPersonItemView::OnStart() {
     });
 }
 
-void WantedPersonItemView::Setup(std::shared_ptr<WantedPerson> person, const WantedPersonsViewSetup& viewSetup, SelectHandler onSelect) {
+void WantedPersonItemView::Setup(std::shared_ptr<WantedPerson> person, const WantedPersonsViewSetup& viewSetup,
+                                 SelectHandler onSelect) {
     _person = std::move(person);
     _onStartSearchClicked = std::move(onSelect);
     _faceImage->picture = viewSetup.GetFaceSprite(_person->ViewType);

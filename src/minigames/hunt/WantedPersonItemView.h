@@ -34,7 +34,8 @@ private:
 
     std::shared_ptr<WantedPerson> _person;
     SelectHandler _onStartSearchClicked;
-    BOOST_DESCRIBE_CLASS(WantedPersonItemView, (Component), (), (), (_faceImage, _nameText, _priceText, _rewardView, _selectButton, _selectedSign))
+    BOOST_DESCRIBE_CLASS(WantedPersonItemView, (Component), (), (),
+                         (_faceImage, _nameText, _priceText, _rewardView, _selectButton, _selectedSign))
 };
 
 } // namespace Vorsa

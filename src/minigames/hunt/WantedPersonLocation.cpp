@@ -33,7 +33,8 @@ constexpr float FlightSeconds = 1;
 constexpr int HighestSearchSpeed = 3;
 
 void AddDiamonds(int64_t count) {
-    PlayerState::AppendDiamondsCount(count, HardCurrencyChangeValueType::HUNTING, HardCurrencyChangeReason::reward_for_hunting, FlightSeconds);
+    PlayerState::AppendDiamondsCount(count, HardCurrencyChangeValueType::HUNTING,
+                                     HardCurrencyChangeReason::reward_for_hunting, FlightSeconds);
 }
 
 /// Sends a copy of the icon to the tagged node, where it vanishes.
@@ -46,12 +47,16 @@ Node& FlyCopy(const Node& icon, std::string_view targetTag) {
     image.mode = Image::Mode::Fit;
 
     const Node* target = FindWithTag(targetTag);
-    Tweens::Move(copy, (target ? *target : icon).Position(), FlightSeconds).SetEase(Ease::InSine).OnComplete([&copy] { copy.Destroy(); });
+    Tweens::Move(copy, (target ? *target : icon).Position(), FlightSeconds).SetEase(Ease::InSine).OnComplete([&copy] {
+        copy.Destroy();
+    });
     return copy;
 }
 
 void SwellAndShrink(Node& copy) {
-    Tweens::Sequence(copy).Append(Tweens::Scale(copy, 1.2f, FlightSeconds / 2)).Append(Tweens::Scale(copy, 0.2f, FlightSeconds / 2));
+    Tweens::Sequence(copy)
+        .Append(Tweens::Scale(copy, 1.2f, FlightSeconds / 2))
+        .Append(Tweens::Scale(copy, 0.2f, FlightSeconds / 2));
 }
 
 } // namespace
@@ -74,7 +79,8 @@ void WantedPersonLocation::OnStart() {
 
 void WantedPersonLocation::ConnectControls() {
     const auto openList = [this] {
-        VorsaDialogsContainer::Current().ShowWantedPersonsListDialog([this](auto person) { SetPerson(std::move(person)); });
+        VorsaDialogsContainer::Current().ShowWantedPersonsListDialog(
+            [this](auto person) { SetPerson(std::move(person)); });
     };
     _openListButton->Clicked.Add(this, openList);
     _findAvictim->Clicked.Add(this, openList);
@@ -141,9 +147,11 @@ bool WantedPersonLocation::IsHuntRunning() const {
 void WantedPersonLocation::OfferSpeedUp() {
     if (!_loadSceneButton->Interactable() || !IsHuntRunning()) return;
     StartRoutine(_loadSceneButton->DelayForLoadButton());
-    Context::AdsHelper().PlayRewardedVideo([scene = Ref(this)] {
-        if (scene) scene->SpeedUpSearch();
-    }, ADPlacement::minigame_wanted);
+    Context::AdsHelper().PlayRewardedVideo(
+        [scene = Ref(this)] {
+            if (scene) scene->SpeedUpSearch();
+        },
+        ADPlacement::minigame_wanted);
 }
 
 void WantedPersonLocation::SpeedUpSearch() {

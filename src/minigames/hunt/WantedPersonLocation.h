@@ -68,8 +68,9 @@ private:
 
     std::shared_ptr<WantedPerson> _person;
     BOOST_DESCRIBE_CLASS(WantedPersonLocation, (Component), (), (),
-                         (_viewSetup, _bonusesSetup, _openListButton, _findAvictim, _speedUpButton, _takeRewardButton, _loadSceneButton, _busyListLook, _idleListLook,
-                          _idleParent, _personParent, _caughtStamp, _faceImage, _nameText, _rewardView, _diamondIcon, _timerParent, _timer, _car, _parallacses))
+                         (_viewSetup, _bonusesSetup, _openListButton, _findAvictim, _speedUpButton, _takeRewardButton,
+                          _loadSceneButton, _busyListLook, _idleListLook, _idleParent, _personParent, _caughtStamp,
+                          _faceImage, _nameText, _rewardView, _diamondIcon, _timerParent, _timer, _car, _parallacses))
 };
 
 } // namespace Vorsa

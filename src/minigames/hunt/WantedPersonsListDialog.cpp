@@ -43,9 +43,10 @@ void WantedPersonsListDialog::SetSelectedPerson(const std::shared_ptr<WantedPers
 
 void WantedPersonsListDialog::OnStartOperationClicked() {
     if (!_selectedPerson || WantedUtils::GetCurrentPerson()) return;
-    VorsaDialogsContainer::Current().ShowWantedDescriptionDialog(*_selectedPerson, [list = Ref(this), person = _selectedPerson] {
-        if (list) list->BuyOperation(person);
-    });
+    VorsaDialogsContainer::Current().ShowWantedDescriptionDialog(*_selectedPerson,
+                                                                 [list = Ref(this), person = _selectedPerson] {
+                                                                     if (list) list->BuyOperation(person);
+                                                                 });
 }
 
 void WantedPersonsListDialog::BuyOperation(const std::shared_ptr<WantedPerson>& person) {

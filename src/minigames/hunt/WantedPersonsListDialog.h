@@ -42,7 +42,8 @@ private:
     std::shared_ptr<WantedPerson> _selectedPerson;
     OperationHandler _onStartNewOperation;
     BOOST_DESCRIBE_CLASS(WantedPersonsListDialog, (Dialog), (), (),
-                         (_locationDataContainer, _viewSetup, _bonusesSetup, _views, _startOperationButton, _operationActiveButton, _operationActiveView))
+                         (_locationDataContainer, _viewSetup, _bonusesSetup, _views, _startOperationButton,
+                          _operationActiveButton, _operationActiveView))
 };
 
 } // namespace Vorsa

@@ -10,7 +10,8 @@ namespace Vorsa {
 void WantedRewardView::Setup(const WantedPerson& person) {
     _weaponImage->picture = _weaponSetup->TryGetWeaponView(person.WeaponNumber);
     _diamondsRewardText->SetExactText(std::to_string(person.DiamondsReward));
-    _bonusesCountRewardText->SetExactText(person.BonusesCount < _leastCountShown ? "" : std::to_string(person.BonusesCount));
+    _bonusesCountRewardText->SetExactText(person.BonusesCount < _leastCountShown ? ""
+                                                                                 : std::to_string(person.BonusesCount));
     _bonusView->Setup(person.BonusNumber);
 }
 

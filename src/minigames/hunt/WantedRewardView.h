@@ -28,7 +28,8 @@ private:
     /// A smaller count of bonuses is not written.
     int _leastCountShown = 2;
     BOOST_DESCRIBE_CLASS(WantedRewardView, (Component), (), (),
-                         (_weaponSetup, _weaponImage, _diamondsRewardText, _bonusesCountRewardText, _bonusView, _leastCountShown))
+                         (_weaponSetup, _weaponImage, _diamondsRewardText, _bonusesCountRewardText, _bonusView,
+                          _leastCountShown))
 };
 
 } // namespace Vorsa

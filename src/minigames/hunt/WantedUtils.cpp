@@ -35,7 +35,8 @@ std::string WeaponKey(int weaponNumber) { return "weapon_" + std::to_string(weap
 WantedPersonViewType DrawFace(const Persons& listed) {
     using enum WantedPersonViewType;
     for (;;) {
-        const auto face = static_cast<WantedPersonViewType>(Random::Range(static_cast<int>(PERSON_1), static_cast<int>(PERSON_20) + 1));
+        const auto face = static_cast<WantedPersonViewType>(
+            Random::Range(static_cast<int>(PERSON_1), static_cast<int>(PERSON_20) + 1));
         if (std::ranges::find(listed, face, &WantedPerson::ViewType) == listed.end()) return face;
     }
 }
@@ -72,7 +73,8 @@ void Announce(const char* key, const std::shared_ptr<WantedPerson>& person) {
 
 } // namespace
 
-void UpdatePersonsIfNeed(const LocationDataContainer& locations, const WantedPersonsViewSetup& viewSetup, const BonusesSetup& bonuses) {
+void UpdatePersonsIfNeed(const LocationDataContainer& locations, const WantedPersonsViewSetup& viewSetup,
+                         const BonusesSetup& bonuses) {
     Persons persons = KeepFreshPersons(locations);
     std::set<std::string> drawnNames;
     while (persons.size() < OfferSize) {
@@ -85,7 +87,8 @@ void UpdatePersonsIfNeed(const LocationDataContainer& locations, const WantedPer
     }
 }
 
-std::shared_ptr<WantedPerson> GetRandomWantedPerson(const LocationDataContainer& locations, const WantedPersonsViewSetup& viewSetup,
+std::shared_ptr<WantedPerson> GetRandomWantedPerson(const LocationDataContainer& locations,
+                                                    const WantedPersonsViewSetup& viewSetup,
                                                     const BonusesSetup& bonuses, const Persons& listed) {
     auto person = std::make_shared<WantedPerson>();
     person->ViewType = DrawFace(listed);

@@ -17,9 +17,11 @@ namespace WantedUtils {
 using Persons = std::vector<std::shared_ptr<WantedPerson>>;
 
 /// Replaces offers older than eight hours, prices the others anew and fills the stored list up to five.
-void UpdatePersonsIfNeed(const LocationDataContainer& locations, const WantedPersonsViewSetup& viewSetup, const BonusesSetup& bonuses);
+void UpdatePersonsIfNeed(const LocationDataContainer& locations, const WantedPersonsViewSetup& viewSetup,
+                         const BonusesSetup& bonuses);
 /// A new, unstored person with a face that none of `listed` has.
-std::shared_ptr<WantedPerson> GetRandomWantedPerson(const LocationDataContainer& locations, const WantedPersonsViewSetup& viewSetup,
+std::shared_ptr<WantedPerson> GetRandomWantedPerson(const LocationDataContainer& locations,
+                                                    const WantedPersonsViewSetup& viewSetup,
                                                     const BonusesSetup& bonuses, const Persons& listed);
 double GetPrice(const LocationDataContainer& locations, const WantedPerson& person);
 

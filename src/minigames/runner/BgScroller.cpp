@@ -6,7 +6,8 @@
 namespace Vorsa {
 
 void BgScroller::OnLoaded() {
-    if (_platformTemplates.size() < 2) throw std::invalid_argument("a track needs a start and at least one more platform template");
+    if (_platformTemplates.size() < 2)
+        throw std::invalid_argument("a track needs a start and at least one more platform template");
 }
 
 void BgScroller::OnStart() {

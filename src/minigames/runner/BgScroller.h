@@ -27,7 +27,8 @@ class BgScroller : public Component {
     bool _whichone = true;
     /// The camera's x at which the panel behind leaps forward.
     float _currWidth = 0;
-    BOOST_DESCRIBE_CLASS(BgScroller, (Component), (), (), (_background1, _background2, _spawn1, _spawn2, _platformTemplates, _width))
+    BOOST_DESCRIBE_CLASS(BgScroller, (Component), (), (),
+                         (_background1, _background2, _spawn1, _spawn2, _platformTemplates, _width))
 };
 
 } // namespace Vorsa

@@ -27,7 +27,8 @@ void PlayerColliderController::OnEntered(Node& visitor) {
 void PlayerColliderController::OnFrame() {
     if (_isLeft || !_otherObject || _otherObject->Position().x <= GetNode().Position().x) return;
     _isLeft = true;
-    Invoke(static_cast<float>(Find<RunnerController>()->UnitCount()) * SecondsPerRobberAhead, [this] { StartMoving(); });
+    Invoke(static_cast<float>(Find<RunnerController>()->UnitCount()) * SecondsPerRobberAhead,
+           [this] { StartMoving(); });
 }
 
 void PlayerColliderController::StartMoving() {

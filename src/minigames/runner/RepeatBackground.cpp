@@ -8,7 +8,8 @@ void RepeatBackground::OnCreated() { _groundHorizontalLength = GetNode().Require
 
 void RepeatBackground::OnFrame() {
     const glm::vec2 position = GetNode().Position();
-    if (position.x < -_groundHorizontalLength) GetNode().SetPosition(position + glm::vec2(2 * _groundHorizontalLength, 0));
+    if (position.x < -_groundHorizontalLength)
+        GetNode().SetPosition(position + glm::vec2(2 * _groundHorizontalLength, 0));
 }
 
 } // namespace Vorsa

@@ -32,7 +32,8 @@ constexpr float FarAway = 1000;
 
 void RunnerController::OnCreated() {
     Context::MusicPlayer().MusicChangeSpeed(MusicPitch, 0);
-    for (Node* node : {&_firstPlayer->GetNode(), &_policeAi->GetNode(), &_gameOverPanel->GetNode(), _pausePanel.Get(), _scorePanel.Get()})
+    for (Node* node : {&_firstPlayer->GetNode(), &_policeAi->GetNode(), &_gameOverPanel->GetNode(), _pausePanel.Get(),
+                       _scorePanel.Get()})
         node->SetActive(false);
     _startMenu->SetActive(true);
     ShowRunControls(false);
@@ -60,7 +61,8 @@ void RunnerController::RestoreGame() {
     const std::vector<Node*> points = FindAllWithTag("RespawnPoint");
     if (points.empty()) return;
     const glm::vec2 camera = _virtualCamera->GetNode().Position();
-    const Node* nearest = std::ranges::min(points, {}, [camera](const Node* point) { return glm::distance(point->Position(), camera); });
+    const Node* nearest =
+        std::ranges::min(points, {}, [camera](const Node* point) { return glm::distance(point->Position(), camera); });
 
     SpawnAi(FarAway);
     for (const auto& unit : std::exchange(_units, {}))
@@ -145,7 +147,9 @@ void RunnerController::Jump() {
         if (unit) unit->Jump(_firstUnit->X());
 }
 
-double RunnerController::CalculateScore() { return static_cast<double>(_timer) * IncomeSharePerSecond * GetIncome() + _unitsMoney; }
+double RunnerController::CalculateScore() {
+    return static_cast<double>(_timer) * IncomeSharePerSecond * GetIncome() + _unitsMoney;
+}
 
 double RunnerController::GetIncome() {
     if (_income <= 0) _income = IncomeUtils::GetGlobalActiveIncomePerSecond(*_locationDataContainer);

@@ -82,8 +82,9 @@ private:
     double _income = 0;
 
     BOOST_DESCRIBE_CLASS(RunnerController, (Component), (), (),
-                         (_locationDataContainer, _virtualCamera, _score, _scorePanel, _startMenu, _pausePanel, _gameOverPanel, _firstPlayer, _policeAi, _pauseButton, _resumeButton,
-                          _mapButton, _jumpButton, _player))
+                         (_locationDataContainer, _virtualCamera, _score, _scorePanel, _startMenu, _pausePanel,
+                          _gameOverPanel, _firstPlayer, _policeAi, _pauseButton, _resumeButton, _mapButton, _jumpButton,
+                          _player))
 };
 
 } // namespace Vorsa

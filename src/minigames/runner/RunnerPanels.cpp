@@ -60,9 +60,11 @@ void StartPanelController::TryStartGame() {
     }
     AttemptController::OfferAdvert([this] {
         StartRoutine(_loadSceneButton->DelayForLoadButton());
-        Context::AdsHelper().PlayRewardedVideo([panel = Ref(this)] {
-            if (panel) panel->StartGame();
-        }, ADPlacement::minigame_runner_start);
+        Context::AdsHelper().PlayRewardedVideo(
+            [panel = Ref(this)] {
+                if (panel) panel->StartGame();
+            },
+            ADPlacement::minigame_runner_start);
     });
 }
 

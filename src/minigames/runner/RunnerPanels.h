@@ -26,7 +26,8 @@ class StartPanelController : public Component {
     Ref<AttemptController> _attemptController;
     Ref<LoadSceneButton> _loadSceneButton;
     bool _canStart = true;
-    BOOST_DESCRIBE_CLASS(StartPanelController, (Component), (), (), (_startButton, _attemptController, _loadSceneButton))
+    BOOST_DESCRIBE_CLASS(StartPanelController, (Component), (), (),
+                         (_startButton, _attemptController, _loadSceneButton))
 };
 
 /// Tells how the run ended and pays its score, exactly once: after a moment, or when the scene ends before that.
@@ -45,7 +46,8 @@ private:
     Ref<LocalizedText> _gameOverDescription;
     /// Until it is paid.
     std::optional<double> _score;
-    BOOST_DESCRIBE_CLASS(RunnerGameOverPanel, (Component), (), (), (_attemptController, _scoreText, _gameOverDescription))
+    BOOST_DESCRIBE_CLASS(RunnerGameOverPanel, (Component), (), (),
+                         (_attemptController, _scoreText, _gameOverDescription))
 };
 
 /// Answers the press itself, not the release: a jump cannot wait.

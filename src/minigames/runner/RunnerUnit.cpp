@@ -52,7 +52,8 @@ void RunnerUnit::CheckGround() {
 bool RunnerUnit::Move(float factor) {
     if (m_Grounded || m_AirControl) {
         glm::vec2 velocity = m_Rigidbody2D->Velocity();
-        velocity.x = Smooth(velocity.x, _runnerController->SpeedRate() * factor * BaseSpeed, _acceleration, m_MovementSmoothing);
+        velocity.x =
+            Smooth(velocity.x, _runnerController->SpeedRate() * factor * BaseSpeed, _acceleration, m_MovementSmoothing);
         m_Rigidbody2D->SetVelocity(velocity);
     }
     if (!m_Grounded || !_jumpPosX || X() < *_jumpPosX) return false;
@@ -63,8 +64,9 @@ bool RunnerUnit::Move(float factor) {
 }
 
 bool RunnerUnit::Touches(const Node& point, LayerMask layers) {
-    return std::ranges::any_of(Physics::OverlapCircle(point.Position(), k_GroundedRadius, layers, _cachedOverlappedColliders),
-                               [this](const Collider* found) { return &found->GetNode() != &GetNode(); });
+    return std::ranges::any_of(
+        Physics::OverlapCircle(point.Position(), k_GroundedRadius, layers, _cachedOverlappedColliders),
+        [this](const Collider* found) { return &found->GetNode() != &GetNode(); });
 }
 
 void RunnerUnit::ShowClip(std::string_view clip, bool loop) {

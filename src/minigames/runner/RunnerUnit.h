@@ -56,7 +56,8 @@ private:
     float _acceleration = 0;
     std::optional<float> _jumpPosX;
     std::array<Collider*, 25> _cachedOverlappedColliders{};
-    BOOST_DESCRIBE_CLASS(RunnerUnit, (Component), (), (), (m_JumpForce, m_MovementSmoothing, m_AirControl, m_WhatIsGround, m_GroundCheck, _landingDust))
+    BOOST_DESCRIBE_CLASS(RunnerUnit, (Component), (), (),
+                         (m_JumpForce, m_MovementSmoothing, m_AirControl, m_WhatIsGround, m_GroundCheck, _landingDust))
 };
 
 } // namespace Vorsa

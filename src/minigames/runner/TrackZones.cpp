@@ -11,7 +11,8 @@
 namespace Vorsa {
 
 void TrackZone::OnCreated() {
-    GetNode().Require<Collider>().TriggerEntered.Add(this, [this](const Contact& contact) { OnEntered(contact.other->GetNode()); });
+    GetNode().Require<Collider>().TriggerEntered.Add(
+        this, [this](const Contact& contact) { OnEntered(contact.other->GetNode()); });
 }
 
 void TrackZone::ShowEffect(glm::vec2 position) const {

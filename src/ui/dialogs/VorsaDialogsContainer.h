@@ -125,7 +125,8 @@ public:
 
     // The hunt for wanted persons
     /// Without a handler the list leads to the hunt's scene.
-    WantedPersonsListDialog& ShowWantedPersonsListDialog(std::function<void(std::shared_ptr<WantedPerson>)> onNewOperationStarted = {});
+    WantedPersonsListDialog&
+    ShowWantedPersonsListDialog(std::function<void(std::shared_ptr<WantedPerson>)> onNewOperationStarted = {});
     WantedDescriptionDialog& ShowWantedDescriptionDialog(const WantedPerson& wantedPerson, Handler onConfirm);
 
 private:
