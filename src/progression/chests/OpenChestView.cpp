@@ -87,11 +87,14 @@ void OpenChestView::Skip() {
 }
 
 void OpenChestView::MoveItems() {
+    Node* dialogs = RewardEffects::FlightLayer(GetNode());
     Node* canvas = FindWithTag("MainCanvas");
     for (const Item& item : std::exchange(_items, {})) {
         item.move.Kill();
         Tweens::Complete(*item.node);
-        item.node->SetParent(canvas ? canvas : RewardEffects::FlightLayer(GetNode()), true);
+        // With the dialogs' drawing order, or they would fly beneath the list of chests.
+        item.node->order = dialogs->order;
+        item.node->SetParent(canvas ? canvas : dialogs, true);
         RewardEffects::Fly(*item.node, {.target = item.target, .startScale = 1});
     }
 }
