@@ -31,10 +31,13 @@ TEST_F(ShopsTest, ARowOfPacksShowsWhatTheyWouldCostSingly) {
           - {name: Spare, from: Templates/Button, ShopBonusSetListItemView: {_buyButton: .}})");
     const BonusSetData pack{{0, 2}, {1, 1}, {2, 3}, {}, 70};
     const BonusSetData* bought = nullptr;
-    Template(content).Instantiate<ShopBonusSetRowItemView>(FindWithTag("UiParentRect")).Setup({&pack, 1}, [&](const BonusSetData& set) { bought = &set; });
+    Template(content)
+        .Instantiate<ShopBonusSetRowItemView>(FindWithTag("UiParentRect"))
+        .Setup({&pack, 1}, [&](const BonusSetData& set) { bought = &set; });
 
     const auto& singles = Catalogue().BonusesData;
-    EXPECT_EQ(game.TextOf("Pack/OldPrice"), std::to_string(2 * singles[0].DiamondsPrice + singles[1].DiamondsPrice + 3 * singles[2].DiamondsPrice));
+    EXPECT_EQ(game.TextOf("Pack/OldPrice"),
+              std::to_string(2 * singles[0].DiamondsPrice + singles[1].DiamondsPrice + 3 * singles[2].DiamondsPrice));
     EXPECT_FALSE(game.Sees("Spare"));
     SetDiamonds(70);
     Press("Pack");

@@ -30,6 +30,15 @@ protected:
         game.Wait(VideoSeconds);
     }
 
+    /// Opens a wheel that has only this slot.
+    void ShowWheelOf(const std::string& slot) {
+        const auto& wheel = PerRun<ContentLibrary>().Define(
+            "wheel", "{from: Dialogs/dialog_roulette, RouletteDialog: {_roulettePrizesConfig: {RoulettePrizes: [" +
+                         slot + "]}}}");
+        Dialogs().ShowDialog(Template(wheel).Instantiate<Dialog>(FindWithTag("UiParentRect")));
+        game.Wait(0.5);
+    }
+
     /// Money and bonuses alike, as the seconds that the slots show.
     static double SecondsWon() {
         double seconds = Cash() / 100;
@@ -74,22 +83,18 @@ TEST_F(WheelTest, AnInterruptedSpinStillPays) {
                                                    [&] { Context::SceneLoader().LoadScene("MainScene"); }};
     for (const auto& interrupt : interruptions) {
         const double before = SecondsWon();
-        Press("Events/Wheel");
+        ShowWheelOf("{PrizeType: Bonus, BonusType: Bonus3, TimeSeconds: 90, DropChance: 1}");
         StartSpin();
         interrupt();
         game.Wait(0.5);
-        EXPECT_GT(SecondsWon(), before);
+        EXPECT_DOUBLE_EQ(SecondsWon(), before + 90);
     }
     Press("Events/Wheel");
     EXPECT_EQ(game.TextOf("Attempts"), "Spins left: 1");
 }
 
 TEST_F(WheelTest, MoneyIsNotCutTo64Bits) {
-    const auto& rich = PerRun<ContentLibrary>().Define("rich", R"(
-        from: Dialogs/dialog_roulette
-        RouletteDialog: {_roulettePrizesConfig: {RoulettePrizes: [{PrizeType: Money, TimeSeconds: 1000000000000000000, DropChance: 1}]}})");
-    Dialogs().ShowDialog(Template(rich).Instantiate<Dialog>(FindWithTag("UiParentRect")));
-    game.Wait(0.5);
+    ShowWheelOf("{PrizeType: Money, TimeSeconds: 1000000000000000000, DropChance: 1}");
     StartSpin();
     game.Wait(SpinSeconds);
     EXPECT_DOUBLE_EQ(Cash(), 1e20);
