@@ -35,7 +35,7 @@ public:
     void SetTapSpeedUp(bool speedUpEnabled);
     /// A bonus counts as often as it was set.
     virtual void SetBonus(const std::shared_ptr<Bonus>& bonus);
-    void UnsetBonus(const std::shared_ptr<Bonus>& bonus);
+    virtual void UnsetBonus(const std::shared_ptr<Bonus>& bonus);
 
     /// Replaces the handler.
     void SetBagGetHandler(std::function<void()> onBagGet) { _onBagGet = std::move(onBagGet); }
