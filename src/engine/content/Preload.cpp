@@ -18,7 +18,9 @@ public:
         : _result{std::move(known), {}}, _withPictures(withPictures) {}
 
     /// Goes breadth first, so that what the scene itself shows is decoded before what its templates might.
-    Preload::Result Run(const std::string& first) {
+    Preload::Result Run(const std::string& first, const std::vector<std::string>& knownPictures) {
+        for (const std::string& name : knownPictures) Decode(name);
+        if (!knownPictures.empty()) _withPictures = false;
         _files.push_back(first);
         for (size_t i = 0; i < _files.size(); ++i) {
             try {
@@ -42,8 +44,17 @@ private:
         if (name.find('/') == std::string::npos || name.starts_with('.') || !_seen.insert(name).second) return;
         if (std::filesystem::exists(ContentFolder() / (name + ".yaml")))
             _files.push_back(name);
-        else if (_withPictures && _pixels < MaxPixels && std::filesystem::exists(BakedFolder() / (name + ".png")))
-            _pixels += (_result.bitmaps[name] = Bitmap::LoadPicture(name)).pixels.size();
+        else if (_pixels < MaxPixels)
+            Decode(name);
+    }
+
+    void Decode(const std::string& name) {
+        if (!_withPictures || !std::filesystem::exists(BakedFolder() / (name + ".png"))) return;
+        try {
+            _pixels += _result.bitmaps.emplace(name, Bitmap::LoadPicture(name)).first->second.pixels.size();
+        } catch (const std::exception& error) {
+            spdlog::debug("Not preloaded: {}", error.what());
+        }
     }
 
     Preload::Result _result;
@@ -55,9 +66,9 @@ private:
 
 } // namespace
 
-Preload::Preload(std::string file, bool withPictures)
+Preload::Preload(std::string file, bool withPictures, std::vector<std::string> knownPictures)
     : _result(std::async(std::launch::async, &Crawler::Run, Crawler(PerRun<ContentLibrary>().Parsed(), withPictures),
-                         std::move(file))) {}
+                         std::move(file), std::move(knownPictures))) {}
 
 bool Preload::IsFinished() const { return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 

@@ -11,7 +11,8 @@ namespace Vorsa {
 /// time: whatever it misses or fails on is loaded, and reported, when it is needed.
 class Preload {
 public:
-    Preload(std::string file, bool withPictures);
+    /// `knownPictures` are those that the file is sure to show; without any, the likeliest are decoded.
+    Preload(std::string file, bool withPictures, std::vector<std::string> knownPictures);
 
     bool IsFinished() const;
     /// Waits for the work, and hands what it gave to the content library and the atlas.

@@ -86,6 +86,7 @@ void Atlas::Clear() {
     _pages.clear();
     _regions.clear();
     _glyphs.clear();
+    _openingPictures.clear();
     _drawingsSinceClear = 0;
 }
 
@@ -103,6 +104,7 @@ const AtlasRegion& Atlas::RegionOf(Picture picture, bool grey) {
         Bitmap bitmap = offered ? std::move(offered.mapped()) : Bitmap::LoadPicture(info.name);
         if (grey) bitmap.MakeGrey();
         _regions[index] = Pack(bitmap);
+        if (_drawingsSinceClear < SettlingDrawings) _openingPictures.push_back(info.name);
     }
     return _regions[index];
 }

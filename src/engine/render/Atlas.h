@@ -39,6 +39,9 @@ public:
     /// pages have piled up.
     void Tidy();
 
+    /// The pictures that the scene opened with: those first drawn soon after the last `Clear`.
+    const std::vector<std::string>& OpeningPictures() const { return _openingPictures; }
+
     const AtlasRegion& RegionOf(Picture picture, bool grey);
     /// `size` and `outline` are in reference pixels.
     const Glyph& GlyphOf(char32_t code, FontWeight weight, float size, float outline);
@@ -60,6 +63,7 @@ private:
     std::vector<AtlasRegion> _regions;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     std::map<std::string, Bitmap> _offered;
+    std::vector<std::string> _openingPictures;
     int _drawingsSinceClear = 0;
 };
 

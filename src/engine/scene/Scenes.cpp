@@ -10,6 +10,12 @@
 namespace Vorsa {
 namespace {
 
+/// What each scene showed first on its last visit: a better guide to preloading than its files, which name figures
+/// only by their sheets and much that a save never shows.
+struct OpeningPictures {
+    std::map<std::string, std::vector<std::string>> byScene;
+};
+
 std::string FileOf(const std::string& scene) {
     std::string file = "Scenes/" + scene;
     if (!PerRun<ContentLibrary>().Exists(file)) throw ContentError("unknown scene '" + scene + "'");
@@ -18,8 +24,9 @@ std::string FileOf(const std::string& scene) {
 
 } // namespace
 
-SceneLoad::SceneLoad(std::string name, bool withPictures)
-    : _name(std::move(name)), _preload(std::make_unique<Preload>(FileOf(_name), withPictures)) {}
+SceneLoad::SceneLoad(std::string name, bool withPictures, std::vector<std::string> knownPictures)
+    : _name(std::move(name)),
+      _preload(std::make_unique<Preload>(FileOf(_name), withPictures, std::move(knownPictures))) {}
 
 SceneLoad::~SceneLoad() = default;
 
@@ -33,7 +40,8 @@ void Scenes::Load(std::string name) {
 void Scenes::Load(int buildIndex) { Load(Project::Current().scenes.at(static_cast<size_t>(buildIndex))); }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
-    return _loads.emplace_back(std::make_shared<SceneLoad>(std::move(name), preloadPictures));
+    const std::vector<std::string>& shownLastTime = PerRun<OpeningPictures>().byScene[name];
+    return _loads.emplace_back(std::make_shared<SceneLoad>(std::move(name), preloadPictures, shownLastTime));
 }
 
 void Scenes::SwitchIfDue() {
@@ -59,6 +67,7 @@ void Scenes::SwitchTo(const std::string& name) {
     const Blueprint& scene = Blueprint::Of(PerRun<ContentLibrary>().File(FileOf(name)));
     world.DestroyScene();
     world.SetHalted(_next.has_value());
+    PerRun<OpeningPictures>().byScene[_current] = PerRun<Atlas>().OpeningPictures();
     PerRun<Atlas>().Clear();
 
     _current = name;

@@ -13,7 +13,7 @@ class Preload;
 /// A scene being loaded in the background.
 class SceneLoad {
 public:
-    SceneLoad(std::string name, bool withPictures);
+    SceneLoad(std::string name, bool withPictures, std::vector<std::string> knownPictures);
     ~SceneLoad();
 
     const std::string& Name() const { return _name; }
