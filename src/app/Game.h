@@ -6,7 +6,7 @@ namespace Vorsa {
 
 /// One launch of the game: the platform and the engine, with the first scene asked for. Destroying it is the quit.
 /// The window, or the driver, feeds it input and time.
-class Game {
+class Game : Object {
 public:
     Game(const Options& options, Clock& clock);
 
@@ -15,6 +15,8 @@ public:
     void Tick(float seconds, bool draw);
 
 private:
+    static void AddTestingPanel();
+
     Platform _platform;
     Engine _engine;
 };

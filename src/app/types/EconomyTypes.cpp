@@ -14,6 +14,7 @@
 #include "engine/figure/FigureData.h"
 #include "location/UpgradeDiscountSettings.h"
 #include "location/bonuses/BonusView.h"
+#include "location/sky/PoliceDronesSettings.h"
 #include "progression/wheel/RouletteSettings.h"
 
 namespace Vorsa {

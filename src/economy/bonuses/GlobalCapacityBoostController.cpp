@@ -43,7 +43,10 @@ void GlobalCapacityBoostController::AssignBoosts() {
 }
 
 void GlobalCapacityBoostController::ClearBoosts() {
-    for (auto& [source, boost] : _boosts) boost.boostDuration = 0;
+    for (auto& [source, boost] : _boosts) {
+        boost.boostDuration = 0;
+        GlobalCapacityBoostUtils::SetBoostDurationTics(source, 0);
+    }
     UpdateState();
 }
 

@@ -22,7 +22,7 @@ public:
     void AssignCapacityBoostRate(GlobalCapacityBoostType source, GlobalCapacityBoost boost);
     void UpdateState();
     void AssignBoosts();
-    /// Ends every boost until the next scene load; the stored ones stay.
+    /// Ends every boost, the stored ones too.
     void ClearBoosts();
     const GlobalCapacityBoost& GetBoostByType(GlobalCapacityBoostType source) const { return _boosts.at(source); }
 

@@ -6,6 +6,7 @@
 namespace Vorsa {
 
 struct BonusesSetup;
+struct PoliceDronesSettings;
 struct RouletteSettings;
 struct UpgradeDiscountSettings;
 class LocationDataContainer;
@@ -14,12 +15,13 @@ class LocationDataContainer;
 class SettingsHolder : public Component {
 public:
     Config<Vorsa::BonusesSetup> BonusesSetup;
+    Config<Vorsa::PoliceDronesSettings> PoliceDronesSettings;
     Config<RouletteSettings> RouletteSetings;
     Config<Vorsa::LocationDataContainer> LocationDataContainer;
     Config<Vorsa::UpgradeDiscountSettings> UpgradeDiscountSettings;
 
     BOOST_DESCRIBE_CLASS(SettingsHolder, (Component),
-                         (BonusesSetup, RouletteSetings, LocationDataContainer, UpgradeDiscountSettings), (), ())
+                         (BonusesSetup, PoliceDronesSettings, RouletteSetings, LocationDataContainer, UpgradeDiscountSettings), (), ())
 };
 
 } // namespace Vorsa
