@@ -27,7 +27,9 @@ constexpr int64_t Increment = 10'000'000'000;
 
 const LocationDataContainer& Locations() { return *VorsaContext::SettingsHolder().LocationDataContainer; }
 
-void AppendDiamonds(int64_t change) { AppendDiamondsCount(change, HardCurrencyChangeValueType::NONE, HardCurrencyChangeReason::none); }
+void AppendDiamonds(int64_t change) {
+    AppendDiamondsCount(change, HardCurrencyChangeValueType::NONE, HardCurrencyChangeReason::none);
+}
 
 void GiveMoney() { AppendMoneyCount(GetMoneyCount() * GetMoneyCount() + Increment); }
 void ClearMoney() { AppendMoneyCount(-GetMoneyCount()); }
@@ -39,7 +41,8 @@ void GiveDetails() { AppendDetailsCount(GetDetailsCount() + Increment); }
 void ClearDetails() { AppendDetailsCount(-GetDetailsCount()); }
 
 void ClearManagers() {
-    for (const auto& manager : VorsaContext::DataHelper().GetAllFreeManagers()) VorsaContext::DataHelper().Delete(manager);
+    for (const auto& manager : VorsaContext::DataHelper().GetAllFreeManagers())
+        VorsaContext::DataHelper().Delete(manager);
 }
 
 void ClearGlobalCapacityBoosts() { VorsaContext::GlobalCapacityBoostController().ClearBoosts(); }
@@ -90,17 +93,20 @@ TestingItems TestingController::GetLocationElements() const {
     const auto openAll = [this](bool open) {
         return [this, open] { UpdateAllSpecialLocationsLockState(_specialLocationTypes, open); };
     };
-    TestingItems items{
-        {"Reload Level", Click, ReloadLevel},
-        {"Unlock All Buyable Locations", Check, buyAll(true), buyAll(false), [this] { return CheckBuyableLocations(_buyableLocationTypes); }},
-        {"Unlock All Special Locations", Check, openAll(true), openAll(false), [this] { return CheckSpecialLocations(_specialLocationTypes); }}};
-    Append(items, GenerateDialogElementsDataFromLocationList(Check, _buyableLocationTypes, _buyableLocationNames, Locations()));
+    TestingItems items{{"Reload Level", Click, ReloadLevel},
+                       {"Unlock All Buyable Locations", Check, buyAll(true), buyAll(false),
+                        [this] { return CheckBuyableLocations(_buyableLocationTypes); }},
+                       {"Unlock All Special Locations", Check, openAll(true), openAll(false),
+                        [this] { return CheckSpecialLocations(_specialLocationTypes); }}};
+    Append(items, GenerateDialogElementsDataFromLocationList(Check, _buyableLocationTypes, _buyableLocationNames,
+                                                             Locations()));
     Append(items, GenerateDialogElementsFromLockList(Check, _specialLocationTypes, _specialLocationNames));
     return items;
 }
 
 TestingItems TestingController::GetSidebuttonsElements() const {
-    TestingItems items{{"Testing Mode", Check, [] { SetTestModeState(true); }, [] { SetTestModeState(false); }, GetTestModeState}};
+    TestingItems items{
+        {"Testing Mode", Check, [] { SetTestModeState(true); }, [] { SetTestModeState(false); }, GetTestModeState}};
     Append(items, TestingUtils::GenerateDialogElementsFromLockList(Click, _sidebuttonsTypes, _sidebuttonsNames));
     items.push_back({"Unlock Roulette", Click, UnlockRoulette});
     return items;

@@ -31,8 +31,8 @@ private:
     std::vector<std::string> _sidebuttonsNames;
 
     BOOST_DESCRIBE_CLASS(TestingController, (Component), (), (),
-                         (_buyableLocationTypes, _buyableLocationNames, _specialLocationTypes,
-                          _specialLocationNames, _sidebuttonsTypes, _sidebuttonsNames))
+                         (_buyableLocationTypes, _buyableLocationNames, _specialLocationTypes, _specialLocationNames,
+                          _sidebuttonsTypes, _sidebuttonsNames))
 };
 
 } // namespace Vorsa

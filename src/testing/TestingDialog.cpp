@@ -61,7 +61,8 @@ void TestingDialog::SetTabCurrent(const TasksListHeaderButton& current) {
     if (_dataButton == &current)
         _listItems = TestingController::GetDataElements();
     else
-        _listItems = _locationsButton == &current ? controller.GetLocationElements() : controller.GetSidebuttonsElements();
+        _listItems =
+            _locationsButton == &current ? controller.GetLocationElements() : controller.GetSidebuttonsElements();
     _tasksList->OnItemsChanged();
     _tasksList->ScrollRect().ScrollTo(0.0f);
 }

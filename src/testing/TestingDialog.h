@@ -24,7 +24,9 @@ private:
     void OnStart() override;
     void OnDisabled() override;
     void SetTabCurrent(const TasksListHeaderButton& current);
-    std::array<TasksListHeaderButton*, 3> Tabs() const { return {&*_dataButton, &*_locationsButton, &*_sideButtonsButton}; }
+    std::array<TasksListHeaderButton*, 3> Tabs() const {
+        return {&*_dataButton, &*_locationsButton, &*_sideButtonsButton};
+    }
 
     Ref<TasksListHeaderButton> _dataButton;
     Ref<TasksListHeaderButton> _locationsButton;
@@ -37,7 +39,8 @@ private:
     TestingItems _listItems;
 
     BOOST_DESCRIBE_CLASS(TestingDialog, (Dialog), (), (),
-                         (_dataButton, _locationsButton, _sideButtonsButton, _tasksList, _button_1, _button_2, _button_3, _button_4))
+                         (_dataButton, _locationsButton, _sideButtonsButton, _tasksList, _button_1, _button_2,
+                          _button_3, _button_4))
 };
 
 } // namespace Vorsa

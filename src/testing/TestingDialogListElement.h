@@ -39,7 +39,8 @@ private:
     Picture _resetSprite;
     bool _buttonState = false;
 
-    BOOST_DESCRIBE_CLASS(TestingDialogListBtnCheck, (TestingDialogListElement), (), (), (_checkButton, _buttonImage, _setSprite, _resetSprite))
+    BOOST_DESCRIBE_CLASS(TestingDialogListBtnCheck, (TestingDialogListElement), (), (),
+                         (_checkButton, _buttonImage, _setSprite, _resetSprite))
 };
 
 class TestingDialogListBtnAddRemove : public TestingDialogListElement {

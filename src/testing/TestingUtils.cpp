@@ -24,8 +24,10 @@ void SetBought(const LocationData& location, bool bought) {
 
 } // namespace
 
-TestingItems GenerateDialogElementsDataFromLocationList(TestDialogListElementType kind, const std::vector<LocationType>& types,
-                                                        const std::vector<std::string>& labels, const LocationDataContainer& locations) {
+TestingItems GenerateDialogElementsDataFromLocationList(TestDialogListElementType kind,
+                                                        const std::vector<LocationType>& types,
+                                                        const std::vector<std::string>& labels,
+                                                        const LocationDataContainer& locations) {
     TestingItems items;
     for (const LocationType type : types) {
         const LocationData* location = &locations.Get(type);
@@ -44,7 +46,8 @@ TestingItems GenerateDialogElementsFromLockList(TestDialogListElementType kind, 
     return items;
 }
 
-void UpdateAllBuyableLocationsLockState(const LocationDataContainer& locations, const std::vector<LocationType>& types, bool bought) {
+void UpdateAllBuyableLocationsLockState(const LocationDataContainer& locations, const std::vector<LocationType>& types,
+                                        bool bought) {
     for (const LocationType type : types) SetBought(locations.Get(type), bought);
 }
 
@@ -54,7 +57,9 @@ void UpdateAllSpecialLocationsLockState(const std::vector<LockType>& types, bool
     for (const LockType type : types) UpdateLockState(type, open);
 }
 
-bool CheckSpecialLocations(const std::vector<LockType>& types) { return std::ranges::all_of(types, LockUtils::IsAvailable); }
+bool CheckSpecialLocations(const std::vector<LockType>& types) {
+    return std::ranges::all_of(types, LockUtils::IsAvailable);
+}
 
 void UpdateLockState(LockType type, bool open) {
     if (!open) return LockUtils::CloseGameExtension(type);

@@ -44,7 +44,8 @@ TEST_F(Sky, TheHelicopterBoostsForAnAdvertAndHasNoOfferAfterARefusal) {
     EXPECT_EQ(GlobalCapacityBoostController::currentBoostRate(), 1);
     EXPECT_FALSE(HelicopterController::IsHelicopterActivated());
 
-    game.Run("wait 55\ntap Helicopter/Aircraft\nwait 0.5\ntap Negative\nwait 75\nexpect Waiting\ntap Helicopter/Aircraft\nwait 0.5\nexpect-no Positive");
+    game.Run(
+        "wait 55\ntap Helicopter/Aircraft\nwait 0.5\ntap Negative\nwait 75\nexpect Waiting\ntap Helicopter/Aircraft\nwait 0.5\nexpect-no Positive");
 }
 
 } // namespace

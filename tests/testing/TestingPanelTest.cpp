@@ -34,6 +34,7 @@ TEST_F(TestingPanel, ClearedBoostsStayClearedAfterASceneLoad) {
 }
 
 TEST_F(TestingPanel, UnlocksEverythingAndClearingMakesANewGameAtOnce) {
+    LockUtils::CloseGameExtension(LockType::Runner);
     game.Tap("Tabs/Locations");
     game.Tap("Unlock All Buyable Locations/Switch");
     game.Tap("Unlock All Special Locations/Switch");

@@ -11,7 +11,8 @@
 namespace Vorsa {
 
 void AddSkyTypes(TypeRegistry& types) {
-    types.Add<PoliceDronesController, PoliceDrone, PoliceDronesUIController, PoliceDroneUIMessage, HelicopterController>();
+    types.Add<PoliceDronesController, PoliceDrone, PoliceDronesUIController, PoliceDroneUIMessage,
+              HelicopterController>();
 }
 
 } // namespace Vorsa

@@ -21,7 +21,9 @@ public:
     Config<Vorsa::UpgradeDiscountSettings> UpgradeDiscountSettings;
 
     BOOST_DESCRIBE_CLASS(SettingsHolder, (Component),
-                         (BonusesSetup, PoliceDronesSettings, RouletteSetings, LocationDataContainer, UpgradeDiscountSettings), (), ())
+                         (BonusesSetup, PoliceDronesSettings, RouletteSetings, LocationDataContainer,
+                          UpgradeDiscountSettings),
+                         (), ())
 };
 
 } // namespace Vorsa

@@ -33,7 +33,9 @@ const RouletteSettings& Settings() { return *VorsaContext::SettingsHolder().Roul
 
 bool HelicopterController::IsHelicopterActivated() { return Context::DataHelper().GetString(ActivatedKey) == "1"; }
 
-void HelicopterController::OnEnabled() { Messenger::AddListener(MessageKeys::RouletteOpened, this, &HelicopterController::RestartFlying); }
+void HelicopterController::OnEnabled() {
+    Messenger::AddListener(MessageKeys::RouletteOpened, this, &HelicopterController::RestartFlying);
+}
 
 void HelicopterController::OnDisabled() { Messenger::RemoveListeners(this); }
 
@@ -42,17 +44,20 @@ void HelicopterController::OnStart() {
     RestartFlying();
     UpdateAdsView();
     AdsDealer& dealer = Context::AdsHelper().Dealer();
-    for (Event<>* event : {&dealer.Recharged, &dealer.Empty, &dealer.SkipStateChange}) event->Add(this, &HelicopterController::UpdateAdsView);
+    for (Event<>* event : {&dealer.Recharged, &dealer.Empty, &dealer.SkipStateChange})
+        event->Add(this, &HelicopterController::UpdateAdsView);
 }
 
 void HelicopterController::RestartFlying() {
     if (!RouletteButtonController::RouletteOpened()) return;
-    const auto boostStart = static_cast<double>(GlobalCapacityBoostUtils::GetBoostActivationTimeTics(GlobalCapacityBoostType::Helicopter));
+    const auto boostStart =
+        static_cast<double>(GlobalCapacityBoostUtils::GetBoostActivationTimeTics(GlobalCapacityBoostType::Helicopter));
     // A clock set back must not keep the helicopter away for longer than the gap.
     const double sinceBoost = std::max((static_cast<double>(UtcNow()) - boostStart) / TicksPerSecond, 0.0);
     const double gap = std::max(Settings().BonusHelicopterAfterIteractionEmergenceDelaySec - sinceBoost, 0.0);
     _arrival.Stop();
-    _arrival = Invoke(Settings().BonusHelicopterIntitalEmergenceDelaySec + static_cast<float>(gap), [this] { StartFly(); });
+    _arrival =
+        Invoke(Settings().BonusHelicopterIntitalEmergenceDelaySec + static_cast<float>(gap), [this] { StartFly(); });
 }
 
 void HelicopterController::StartFly() {
@@ -83,13 +88,19 @@ void HelicopterController::UpdateAdsView() {
 
 void HelicopterController::OnPointerDown(const Pointer&) {
     auto* dialogs = Find<DialogsContainer>();
-    if (_adsAvailable && dialogs) dialogs->ShowTwoButtonsDialog("fly_title", "fly_text", [this] { Accept(); }, [this] { Refuse(); });
+    if (_adsAvailable && dialogs)
+        dialogs->ShowTwoButtonsDialog(
+            "fly_title", "fly_text", [this] { Accept(); }, [this] { Refuse(); });
 }
 
 void HelicopterController::Accept() {
     AdsHelper& ads = Context::AdsHelper();
     ads.Dealer().UseAds();
-    ads.PlayRewardedVideo([self = Ref(this)] { if (self) self->OnVideoShown(); }, ADPlacement::helicopter);
+    ads.PlayRewardedVideo(
+        [self = Ref(this)] {
+            if (self) self->OnVideoShown();
+        },
+        ADPlacement::helicopter);
 }
 
 void HelicopterController::Refuse() {
@@ -107,10 +118,13 @@ void HelicopterController::OnVideoShown() {
 
 void HelicopterController::GetBonus() {
     Context::DataHelper().SetString(ActivatedKey, "1");
-    Context::SoundPlayer().PlaySound(Random::Value() < 0.5 ? "take_present_1" : "take_present_2", MasterMixerGroup::SFXCONST, 0.4f);
+    Context::SoundPlayer().PlaySound(Random::Value() < 0.5 ? "take_present_1" : "take_present_2",
+                                     MasterMixerGroup::SFXCONST, 0.4f);
     const GlobalCapacityBoost boost(Settings().HelicopterBonusDurationSec, Settings().HelicopterBonusCapacityMult);
     Messenger::Broadcast(MessageKeys::CapacityBoostReceived,
-                         Bundle().Set(MessageKeys::CapacityBoostKey, boost).Set(MessageKeys::CapacityBoostTypeKey, GlobalCapacityBoostType::Helicopter));
+                         Bundle()
+                             .Set(MessageKeys::CapacityBoostKey, boost)
+                             .Set(MessageKeys::CapacityBoostTypeKey, GlobalCapacityBoostType::Helicopter));
     Messenger::Broadcast(MessageKeys::HelicopterStartActivity);
     _boostEnd.Stop();
     _boostEnd = Invoke(static_cast<float>(boost.boostDuration), DeactivateHelicopter);

@@ -52,15 +52,18 @@ void PoliceDrone::Setup(const Rect& box, int sortingOffset) {
 void PoliceDrone::MoveDrone(float delay) {
     const glm::vec2 target = GetRandomPositionInBounds();
     const float distance = glm::distance(GetNode().LocalPosition(), target);
-    const float seconds = std::exchange(_init, false) ? distance / _settings->DroneInitialSpeed
-                                                      : _settings->DroneMovingAdditiveTime + distance / _settings->DroneDefaultSpeed;
+    const float seconds = std::exchange(_init, false)
+                              ? distance / _settings->DroneInitialSpeed
+                              : _settings->DroneMovingAdditiveTime + distance / _settings->DroneDefaultSpeed;
     _move = Tweens::LocalMove(GetNode(), target, seconds)
                 .SetDelay(delay)
                 .SetEase(_settings->DroneDefaultEase)
                 .OnComplete([this] { MoveDrone(_settings->DroneAfkTime); });
 }
 
-glm::vec2 PoliceDrone::GetRandomPositionInBounds() const { return _box.At(glm::vec2{Random::Value(), Random::Value()}); }
+glm::vec2 PoliceDrone::GetRandomPositionInBounds() const {
+    return _box.At(glm::vec2{Random::Value(), Random::Value()});
+}
 
 void PoliceDrone::OnPointerDown(const Pointer&) {
     if (!_isInteractable) return;
@@ -83,29 +86,35 @@ void PoliceDrone::Punch() {
                 .SetEase(settings.DronePunchMovementEase)
                 .OnComplete([this] { MoveDrone(0); });
     _squash = Tweens::Sequence(node)
-                  .Append(Tweens::Scale(node, node.Scale() * settings.DronePunchScale, seconds).SetEase(settings.DronePunchScaleEase))
+                  .Append(Tweens::Scale(node, node.Scale() * settings.DronePunchScale, seconds)
+                              .SetEase(settings.DronePunchScaleEase))
                   .Append(Tweens::Scale(node, 1, seconds).SetEase(settings.DronePunchScaleEase));
-    Context::SoundPlayer().PlaySound(settings.DronePunchSfxName.name, MasterMixerGroup::SFX, settings.DronePunchSfxVolume);
+    Context::SoundPlayer().PlaySound(settings.DronePunchSfxName.name, MasterMixerGroup::SFX,
+                                     settings.DronePunchSfxVolume);
 }
 
 void PoliceDrone::Explode() {
     Tweens::Kill(GetNode());
     Tweens::Kill(*_light);
-    Context::SoundPlayer().PlaySound(_settings->DroneExplosionSfxName.name, MasterMixerGroup::SFX, _settings->DroneExplosionSfxVolume);
+    Context::SoundPlayer().PlaySound(_settings->DroneExplosionSfxName.name, MasterMixerGroup::SFX,
+                                     _settings->DroneExplosionSfxVolume);
     RevealDrone(false);
     for (Particles* particles : _explosionVFX->GetNode().GetAllInChildren<Particles>()) particles->Play();
 }
 
 void PoliceDrone::OnDroneDamaged(bool isLethal) {
-    const double money = GiveMoneyToPlayer(isLethal ? _settings->IncomePerSecMultiplierKill : _settings->IncomePerSecMultiplierTap);
+    const double money =
+        GiveMoneyToPlayer(isLethal ? _settings->IncomePerSecMultiplierKill : _settings->IncomePerSecMultiplierTap);
     _moneyVFX->bursts.at(0).cycles = isLethal ? _settings->MoneyVfxKillBurstCount : _settings->MoneyVfxTapBurstCount;
     _moneyVFX->Play();
-    Messenger::Broadcast(isLethal ? MessageKeys::PoliceDroneDestroyed : MessageKeys::PoliceDroneDamaged,
-                         Bundle().Set(MessageKeys::PoliceDroneValue, Ref<PoliceDrone>(this)).Set(MessageKeys::MoneyChangeValue, money));
+    Messenger::Broadcast(
+        isLethal ? MessageKeys::PoliceDroneDestroyed : MessageKeys::PoliceDroneDamaged,
+        Bundle().Set(MessageKeys::PoliceDroneValue, Ref<PoliceDrone>(this)).Set(MessageKeys::MoneyChangeValue, money));
 }
 
 double PoliceDrone::GiveMoneyToPlayer(float incomeMultiplier) const {
-    const double income = IncomeUtils::GetGlobalActiveIncomePerSecond(*VorsaContext::SettingsHolder().LocationDataContainer);
+    const double income =
+        IncomeUtils::GetGlobalActiveIncomePerSecond(*VorsaContext::SettingsHolder().LocationDataContainer);
     const double money = std::max(income, static_cast<double>(_settings->MinIncomeSize)) * incomeMultiplier;
     PlayerState::AppendMoneyCount(money);
     return money;

@@ -62,12 +62,14 @@ void PoliceDronesController::SpawnDrone() {
     ++_currentDroneCount;
     const auto isSpare = [](const Ref<PoliceDrone>& drone) { return !drone->GetNode().IsActive(); };
     const auto index = static_cast<size_t>(std::ranges::find_if(_dronePool, isSpare) - _dronePool.begin());
-    if (index == _dronePool.size()) _dronePool.emplace_back(&Settings().DroneTemplate.Instantiate<PoliceDrone>(&GetNode()));
+    if (index == _dronePool.size())
+        _dronePool.emplace_back(&Settings().DroneTemplate.Instantiate<PoliceDrone>(&GetNode()));
 
     PoliceDrone& drone = *_dronePool[index];
     drone.GetNode().SetPlacement({.at = GetBoxCenter() + _spawnOffset * glm::vec2(Random::Value() > 0.5 ? 1 : -1, 1)});
     drone.GetNode().SetActive(true);
-    drone.Setup({_leftTopDronesMovementBoxPoint, _rightDownDronesMovementBoxPoint}, static_cast<int>(index) * OrdersPerDrone);
+    drone.Setup({_leftTopDronesMovementBoxPoint, _rightDownDronesMovementBoxPoint},
+                static_cast<int>(index) * OrdersPerDrone);
     RequestDroneSpawn();
 }
 

@@ -25,7 +25,9 @@ private:
     void SpawnDrone();
     void OnDroneDestroyed(Bundle& bundle);
     static Routine DisableDroneAfterDelay(Ref<PoliceDrone> drone);
-    glm::vec2 GetBoxCenter() const { return (_leftTopDronesMovementBoxPoint + _rightDownDronesMovementBoxPoint) * 0.5f; }
+    glm::vec2 GetBoxCenter() const {
+        return (_leftTopDronesMovementBoxPoint + _rightDownDronesMovementBoxPoint) * 0.5f;
+    }
 
     /// In this node's coordinates.
     glm::vec2 _leftTopDronesMovementBoxPoint{0};

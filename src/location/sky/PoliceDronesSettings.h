@@ -62,6 +62,17 @@ struct PoliceDronesSettings {
     float MessageColorFadingDuration = 0.5f;
     Ease MessageColorFadingEase = Ease::InQuad;
 };
-BOOST_DESCRIBE_STRUCT(PoliceDronesSettings, (), (DroneTemplate, DroneUiMessage, DronePunchSfxVolume, DronePunchSfxName, DroneExplosionSfxVolume, DroneExplosionSfxName, FirstDroneMinSpawnTimeSec, FirstDroneMaxSpawnTimeSec, OtherDronesMinSpawnTimeSec, OtherDronesMaxSpawnTimeSec, PoliceDronesMaxCount, IncomePerSecMultiplierTap, IncomePerSecMultiplierKill, MinIncomeSize, MoneyVfxTapBurstCount, MoneyVfxKillBurstCount, DroneMovingAdditiveTime, DroneInitialSpeed, DroneDefaultSpeed, DroneDefaultEase, DroneAfkTime, DroneTapsToDestroy, DroneDestroyingDelay, DronePunchRotationAngle, DronePunchRotationEase, DronePunchDuration, DronePunchMovementOffset, DronePunchMovementEase, DronePunchScale, DronePunchScaleEase, DroneBlinkingDuration, DroneBlinkingAlpha, DroneBlinkingEase, MessagePunchScale, MessagePunchDuration, MessagePunchVibratio, MessagePunchElasticity, MessageMoveVerticalOffset, MessageMoveDuration, MessageMoveEase, MessageColorFadingDelay, MessageColorFadingDuration, MessageColorFadingEase))
+BOOST_DESCRIBE_STRUCT(PoliceDronesSettings, (),
+                      (DroneTemplate, DroneUiMessage, DronePunchSfxVolume, DronePunchSfxName, DroneExplosionSfxVolume,
+                       DroneExplosionSfxName, FirstDroneMinSpawnTimeSec, FirstDroneMaxSpawnTimeSec,
+                       OtherDronesMinSpawnTimeSec, OtherDronesMaxSpawnTimeSec, PoliceDronesMaxCount,
+                       IncomePerSecMultiplierTap, IncomePerSecMultiplierKill, MinIncomeSize, MoneyVfxTapBurstCount,
+                       MoneyVfxKillBurstCount, DroneMovingAdditiveTime, DroneInitialSpeed, DroneDefaultSpeed,
+                       DroneDefaultEase, DroneAfkTime, DroneTapsToDestroy, DroneDestroyingDelay,
+                       DronePunchRotationAngle, DronePunchRotationEase, DronePunchDuration, DronePunchMovementOffset,
+                       DronePunchMovementEase, DronePunchScale, DronePunchScaleEase, DroneBlinkingDuration,
+                       DroneBlinkingAlpha, DroneBlinkingEase, MessagePunchScale, MessagePunchDuration,
+                       MessagePunchVibratio, MessagePunchElasticity, MessageMoveVerticalOffset, MessageMoveDuration,
+                       MessageMoveEase, MessageColorFadingDelay, MessageColorFadingDuration, MessageColorFadingEase))
 
 } // namespace Vorsa

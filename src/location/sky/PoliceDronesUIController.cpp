@@ -20,7 +20,9 @@ void PoliceDroneUIMessage::Setup(double value) {
     _text->SetText("+" + LargeNumber::ToString(value));
 
     Tweens::Number(node, 0, 1, settings.MessagePunchDuration, [&node, &settings](float t) {
-        const float swing = std::sin(t * static_cast<float>(settings.MessagePunchVibratio) * std::numbers::pi_v<float>) * (1 - t) * (1 - t);
+        const float swing =
+            std::sin(t * static_cast<float>(settings.MessagePunchVibratio) * std::numbers::pi_v<float>) * (1 - t) *
+            (1 - t);
         node.SetScale(1 + settings.MessagePunchScale * swing * (swing < 0 ? settings.MessagePunchElasticity : 1));
     }).SetEase(Ease::Linear);
     Tweens::LocalMoveY(node, node.LocalPosition().y + settings.MessageMoveVerticalOffset, settings.MessageMoveDuration)
@@ -39,8 +41,11 @@ void PoliceDronesUIController::OnEnabled() {
 void PoliceDronesUIController::OnDisabled() { Messenger::RemoveListeners(this); }
 
 void PoliceDronesUIController::ShowMessage(Bundle& bundle) {
-    auto& message = VorsaContext::SettingsHolder().PoliceDronesSettings->DroneUiMessage.Instantiate<PoliceDroneUIMessage>(&GetNode());
-    message.GetNode().SetScreenPosition(bundle.Get<Ref<PoliceDrone>>(MessageKeys::PoliceDroneValue)->GetNode().ScreenPosition());
+    auto& message =
+        VorsaContext::SettingsHolder().PoliceDronesSettings->DroneUiMessage.Instantiate<PoliceDroneUIMessage>(
+            &GetNode());
+    message.GetNode().SetScreenPosition(
+        bundle.Get<Ref<PoliceDrone>>(MessageKeys::PoliceDroneValue)->GetNode().ScreenPosition());
     message.Setup(bundle.Get<double>(MessageKeys::MoneyChangeValue));
 }
 
