@@ -1,15 +1,16 @@
 #include "core/audio/SoundPlayer.h"
-#include "core/messages/MessageKeys.h"
-#include "core/messages/Messenger.h"
 #include "economy/EconomyTest.h"
+#include "economy/records/Task.h"
 #include "economy/records/WantedPerson.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/hunt/SearchDialog.h"
 #include "minigames/hunt/WantedPersonLocation.h"
 #include "minigames/hunt/WantedUtils.h"
 #include "story/locks/LockUtils.h"
 #include "support/CitySave.h"
+#include "support/StageTest.h"
 
 #include <set>
 
@@ -22,6 +23,12 @@ protected:
 
     static WantedUtils::Persons Offer() { return Store().Get<WantedPerson>(); }
     static size_t BonusCount() { return Store().Get<Bonus>().size(); }
+    static double HuntTaskProgress() {
+        constexpr int FiftyHunts = 135;
+        for (const auto& task : Store().Get<Task>())
+            if (task->SetupNumber == FiftyHunts) return task->Value;
+        return 0;
+    }
     static void SetMoney(double money) {
         PlayerState::AppendMoneyCount(-PlayerState::GetMoneyCount());
         PlayerState::AppendMoneyCount(money);
@@ -86,15 +93,13 @@ TEST_F(HuntTest, AHuntIsBoughtSurvivesARestartIsShortenedAndPaysOnce) {
     EXPECT_FALSE(game.Sees("Bar/SpeedUp"));
     const int64_t diamonds = PlayerState::GetDiamondsCount();
     const size_t bonuses = BonusCount();
-    int completions = 0;
-    Messenger::AddListener(MessageKeys::WantedSearchCompleted, Find<WantedPersonLocation>(), [&] { ++completions; });
     Press("TakeReward");
     Find<WantedPersonLocation>()->TakeReward();
 
     EXPECT_EQ(PlayerState::GetDiamondsCount(), diamonds + hunted.DiamondsReward);
     EXPECT_EQ(BonusCount(), bonuses + 1);
     EXPECT_TRUE(WantedUtils::HasWeapon(hunted.WeaponNumber));
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(HuntTaskProgress(), 1);
     EXPECT_FALSE(WantedUtils::GetCurrentPerson());
     EXPECT_TRUE(game.Sees("FindVictim"));
 }
@@ -180,6 +185,14 @@ TEST_F(HuntTest, ASpeedUpThatEndsTheHuntIsTheLast) {
     game.Until("TakeReward", 10);
 }
 
+TEST_F(HuntTest, NoAdvertStartsOnTheWayBackToTheMap) {
+    const auto person = StartHunt(2 * TicksPerHour);
+    game.Tap("Bar/Map");
+    game.Tap("Bar/SpeedUp");
+    game.UntilScene("MapScene", 3);
+    EXPECT_EQ(person->SearchSpeed, 1);
+}
+
 TEST_F(HuntTest, AClockSetBackDoesNotLengthenTheHunt) {
     const auto person = StartHunt(2 * TicksPerHour);
     game.Away(-3600);
@@ -205,6 +218,22 @@ TEST_F(HuntTest, TheMapAnnouncesTheEndOnceAndLeadsThere) {
     game.LoadScene("MapScene");
     game.Wait(1);
     EXPECT_FALSE(game.Sees("\"Got one!\""));
+}
+
+using SearchDialogTest = StageTest;
+
+TEST_F(SearchDialogTest, OffersItsButtonWhenTheCountdownEnds) {
+    Node& panel = Make(R"(
+        Image: {picture: none}
+        SearchDialog: {_timer: Timer, _faceImage: ., _takeMoneyButton: Take}
+        children: [{name: Timer, from: Templates/Timer}, {name: Take, from: Templates/Button}])");
+    game.Wait(0.1);
+    bool taken = false;
+    panel.Require<SearchDialog>().Setup(TicksPerSecond, {}, [&] { taken = true; });
+    EXPECT_FALSE(game.Sees("Take"));
+    game.Wait(1.1);
+    game.Tap("Take");
+    EXPECT_TRUE(taken);
 }
 
 } // namespace

@@ -7,9 +7,11 @@ namespace Vorsa {
 void RepeatBackground::OnCreated() { _groundHorizontalLength = GetNode().Require<BoxCollider>().Size().x; }
 
 void RepeatBackground::OnFrame() {
-    const glm::vec2 position = GetNode().Position();
-    if (position.x < -_groundHorizontalLength)
-        GetNode().SetPosition(position + glm::vec2(2 * _groundHorizontalLength, 0));
+    if (GetNode().Position().x < -_groundHorizontalLength) RepositionBackground();
+}
+
+void RepeatBackground::RepositionBackground() {
+    GetNode().SetPosition(GetNode().Position() + glm::vec2(2 * _groundHorizontalLength, 0));
 }
 
 } // namespace Vorsa

@@ -9,6 +9,7 @@ namespace Vorsa {
 class RepeatBackground : public Component {
     void OnCreated() override;
     void OnFrame() override;
+    void RepositionBackground();
 
     float _groundHorizontalLength = 0;
 };

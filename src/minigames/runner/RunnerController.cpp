@@ -97,7 +97,7 @@ void RunnerController::UpdateGroup() {
     for (const auto& unit : _units) {
         if (!leader || unit->X() > leader->X()) leader = unit.Get();
         if (unit->GetNode().IsActive()) ++_unitCount;
-        if (_policeAi->X() > unit->X()) unit->HoldUp(HoldType::BY_POLICE);
+        if (_policeAi->X() > unit->X()) unit->HoldByPolice();
     }
     if (leader) _firstUnit = leader;
 }

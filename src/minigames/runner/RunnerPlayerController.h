@@ -18,6 +18,9 @@ public:
     void Jump(float x);
     /// Ends his run: he keels over where he is. Called again, it changes only the cause.
     void HoldUp(Vorsa::HoldType cause);
+    void HoldByHole() { HoldUp(Vorsa::HoldType::BY_HOLE); }
+    void HoldByPolice() { HoldUp(Vorsa::HoldType::BY_POLICE); }
+    void DisableUnit() { GetNode().SetActive(false); }
 
 private:
     void OnStart() override;

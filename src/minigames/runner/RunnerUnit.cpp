@@ -53,7 +53,7 @@ bool RunnerUnit::Move(float factor) {
     if (m_Grounded || m_AirControl) {
         glm::vec2 velocity = m_Rigidbody2D->Velocity();
         velocity.x =
-            Smooth(velocity.x, _runnerController->SpeedRate() * factor * BaseSpeed, _acceleration, m_MovementSmoothing);
+            Smooth(velocity.x, _runnerController->SpeedRate() * factor * BaseSpeed, m_Velocity, m_MovementSmoothing);
         m_Rigidbody2D->SetVelocity(velocity);
     }
     if (!m_Grounded || !_jumpPosX || X() < *_jumpPosX) return false;

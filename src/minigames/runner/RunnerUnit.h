@@ -53,7 +53,8 @@ private:
     Ref<Node> m_GroundCheck;
     Ref<Particles> _landingDust;
 
-    float _acceleration = 0;
+    /// The state of the speed smoothing.
+    float m_Velocity = 0;
     std::optional<float> _jumpPosX;
     std::array<Collider*, 25> _cachedOverlappedColliders{};
     BOOST_DESCRIBE_CLASS(RunnerUnit, (Component), (), (),

@@ -33,9 +33,9 @@ void CoinController::OnEntered(Node& visitor) {
 void DeadZoneController::OnEntered(Node& visitor) {
     auto* robber = visitor.Get<RunnerPlayerController>();
     if (!robber) return;
-    robber->HoldUp(HoldType::BY_HOLE);
+    robber->HoldByHole();
     ShowEffect(visitor.Position());
-    visitor.SetActive(false);
+    robber->DisableUnit();
 }
 
 void PlatformDeadZoneController::OnEntered(Node& visitor) {
