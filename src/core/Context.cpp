@@ -15,6 +15,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "ui/localization/LocaleHelper.h"
+#include "story/highlights/TutorialHighlightableItemsHandler.h"
+#include "story/tutorial/TutorialModule.h"
 
 #include <stdexcept>
 
@@ -52,6 +54,8 @@ SavingHelper& Context::SavingHelper() { return ContextService<Vorsa::SavingHelpe
 SceneData& Context::SceneData() { return ContextService<Vorsa::SceneData>(); }
 ServicesHelper& Context::ServicesHelper() { return ContextService<Vorsa::ServicesHelper>(); }
 SoundPlayer& Context::SoundPlayer() { return ContextService<Vorsa::SoundPlayer>(); }
+TutorialModule& Context::TutorialModule() { return ContextService<Vorsa::TutorialModule>(); }
+TutorialHighlightableItemsHandler& Context::TutorialHighlightableItemsHandler() { return *Instance()._highlightableItems; }
 SceneLoader& Context::SceneLoader() { return *Instance()._sceneLoader; }
 SceneService& Context::SceneService() { return *Instance()._sceneService; }
 
@@ -69,12 +73,14 @@ void Context::OnCreated() {
     PerRun<ContextState>().live = this;
     _sceneService = std::make_unique<Vorsa::SceneService>();
     _sceneLoader = std::make_unique<Vorsa::SceneLoader>();
+    _highlightableItems = std::make_unique<Vorsa::TutorialHighlightableItemsHandler>(*_sceneLoader);
     PerRun<Scenes>().ActiveChanged.Add(this, Tweens::KillAll);
     GetNode().KeepAcrossScenes();
 }
 
 void Context::OnStart() {
     DataHelper().SetString(ActualVersionKey, AppVersion);
+    TutorialModule().Initialize();
 }
 
 void Context::OnPause(bool paused) { ApplicationPause()(paused); }

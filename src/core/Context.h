@@ -17,6 +17,8 @@ class SceneLoader;
 class SceneService;
 class ServicesHelper;
 class SoundPlayer;
+class TutorialHighlightableItemsHandler;
+class TutorialModule;
 
 /// The way to the game's services. It is the first component of the context node, which the first scene switches on
 /// and which then outlives every scene; the services are that node's other components.
@@ -47,6 +49,8 @@ public:
     static Vorsa::SceneService& SceneService();
     static Vorsa::ServicesHelper& ServicesHelper();
     static Vorsa::SoundPlayer& SoundPlayer();
+    static Vorsa::TutorialHighlightableItemsHandler& TutorialHighlightableItemsHandler();
+    static Vorsa::TutorialModule& TutorialModule();
 
     /// Routines and timers started on it go on whatever scene is loaded.
     static Component& GetRoutineRunner() { return Instance(); }
@@ -69,6 +73,7 @@ private:
 
     std::unique_ptr<Vorsa::SceneService> _sceneService;
     std::unique_ptr<Vorsa::SceneLoader> _sceneLoader;
+    std::unique_ptr<Vorsa::TutorialHighlightableItemsHandler> _highlightableItems;
     bool _redundant = false;
 
     BOOST_DESCRIBE_CLASS(Context, (Component), (), (), ())

@@ -22,6 +22,8 @@
 #include "location/workplaces/RobberyController.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "story/tutorial/TutorialModule.h"
+#include "core/Context.h"
 
 #include <algorithm>
 
@@ -51,6 +53,7 @@ const PremiumFloorsSetup* LocationController::GetPremiumFloorsSetup() const {
 
 void LocationController::OnCreated() {
     PerRun<Ref<LocationController>>() = this;
+    Context::TutorialModule().InjectLocationController(this);
     VorsaContext::ActivateHelpers();
     _location = LocationUtils::GetLocation(_locationType);
     _locationData = &VorsaContext::SettingsHolder().LocationDataContainer->Get(_locationType);

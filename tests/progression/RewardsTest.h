@@ -27,7 +27,6 @@ protected:
 
     RewardsTest() {
         game.Wait(0.1);
-        ForEach<TUTOR_NAME_ID>([](auto step) { Store().SetTutorialStepComplete(step); });
         ForEach<LockType>(LockUtils::OpenGameExtension);
         ForEach<ComicsType>([](auto strip) {
             ComicsUtils::SetComicsShown(strip, strip != ComicsType::DESERT);

@@ -8,10 +8,15 @@
 namespace Vorsa {
 
 /// The whole game on a new save, just launched and still at its logo; `game` plays it as a player would.
+/// The tutorial and the strips are out of the way; see `Driver::SkipTutorial`.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(Options options = {})
-        : game(InFolder(std::move(options)), ParseIsoTime(Driver::DefaultStart).value()) {}
+    enum class Player { PastTutorial, New };
+
+    explicit GameTest(Options options = {}, Player player = Player::PastTutorial)
+        : game(InFolder(std::move(options)), ParseIsoTime(Driver::DefaultStart).value()) {
+        if (player == Player::PastTutorial) game.SkipTutorial();
+    }
     void TearDown() override { game.Quit(); }
 
     TempFolder dataFolder;
@@ -22,6 +27,12 @@ private:
         options.platform.dataDir = dataFolder.Path();
         return options;
     }
+};
+
+/// The same for a player who has the opening strips and the whole tutorial ahead, and every lock closed.
+class NewPlayerTest : public GameTest {
+protected:
+    NewPlayerTest() : GameTest({}, Player::New) {}
 };
 
 } // namespace Vorsa

@@ -38,6 +38,9 @@ public:
     void Drag(const std::string& target, glm::vec2 distance, double seconds);
     void Back();
     void Away(double seconds);
+    /// Makes the save that of a player who has finished every step and seen every strip, with every lock that the
+    /// tutorial opens open. It buys nothing. Call it before the scene that is to be played has started.
+    void SkipTutorial();
     void LoadScene(const std::string& name);
     void Shot(const std::filesystem::path& file);
     void Monkey(int actions);

@@ -88,6 +88,7 @@ void Driver::RunLine(Words words) {
         {"away", [](Driver& d, Arguments& a) { d.Away(a.Number()); }},
         {"clock", [](Driver& d, Arguments& a) { d.GetClock().Advance(a.Number()); }},
         {"scene", [](Driver& d, Arguments& a) { d.LoadScene(a.Word()); }},
+        {"skip-tutorial", [](Driver& d, Arguments&) { d.SkipTutorial(); }},
         {"ui", [](Driver& d, Arguments&) { d.PrintInterface(std::cout); }},
         {"shot", [](Driver& d, Arguments& a) { d.Shot(a.Word()); }},
         {"monkey", [](Driver& d, Arguments& a) { d.Monkey(SaturateCast<int>(a.Number())); }},

@@ -35,6 +35,7 @@
 #include "ui/motion/MovingSceneObject.h"
 #include "ui/widgets/ResizeProgressBar.h"
 #include "ui/widgets/ViewVideoButton.h"
+#include "story/pointers/TutorialArrow.h"
 
 namespace Vorsa {
 

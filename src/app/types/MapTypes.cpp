@@ -29,7 +29,6 @@ void AddMapTypes(TypeRegistry& types) {
     types.Add<LocationButton, LoadSceneButton, MapMarkerPurchaseView, MapNotificationHandler, MapSceneController,
               MotionsController, RebirthMarkerController>();
     types.Add<CityController, CityTutorialController, CityUpgradesController, CarUpgradeController, FarmController>();
-    types.Add<TutorialUiPointer>();
 }
 
 } // namespace Vorsa

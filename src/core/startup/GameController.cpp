@@ -19,6 +19,7 @@
 #include "platform/Preferences.h"
 #include "progression/daily/DailyPrizeUtils.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
+#include "story/tutorial/TutorialModule.h"
 
 #include <chrono>
 
@@ -78,6 +79,7 @@ void GameController::CheckPrizes() {
 }
 
 void GameController::CheckWhetherNeedToShowRateAppDialog() {
+    if (!Context::TutorialModule().IsComplete()) return;
     DataHelper& store = Context::DataHelper();
     if (store.GetLong(ShownFirstTimeRateAppKey) == 0) {
         store.SetLong(ShownFirstTimeRateAppKey, 1);

@@ -8,6 +8,7 @@
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "ui/localization/LocalizedText.h"
+#include "story/tutorial/TutorialModule.h"
 
 namespace Vorsa {
 
@@ -21,7 +22,8 @@ void LogoController::OnStart() {
 
 void LogoController::OnConsentConfirmed() {
     Context::AnalyticsHelper().Initialize();
-    LoadMainSceneAsync();
+    Context::TutorialModule().Initialize();
+    Context::TutorialModule().Migrator().Migrate([this] { LoadMainSceneAsync(); });
 }
 
 void LogoController::LoadMainSceneAsync() {

@@ -11,6 +11,9 @@
 #include "location/buying/WorkplacesPreviewSetup.h"
 #include "location/hud/NoMoneyDialog.h"
 #include "location/hud/PriceColor.h"
+#include "story/tutorial/TutorialModule.h"
+#include "core/Context.h"
+#include "story/pointers/TutorialArrow.h"
 
 #include <cmath>
 
@@ -52,6 +55,11 @@ BuyWorkplaceDialog& BuyWorkplaceDialog::SetData(const WorkplaceSetup& workplaceS
     _buyForDiamondsButton->GetNode().SetActive(forDiamonds);
     (forDiamonds ? _priceDiamondsText : _priceText)->SetText(LargeNumber::ToString(_price));
     UpdatePriceColor();
+    if (number == 1 && !forDiamonds && CanPay() && !Context::TutorialModule().IsComplete()) {
+        _tutorialArrow->SetupClickHand();
+        _closeButton->GetNode().SetActive(false);
+        DisableHideArea();
+    }
     if (_workplacesPreviewSetup) _titleText->SetText(_workplacesPreviewSetup->PreviewTitle + "_title", {number});
     return *this;
 }

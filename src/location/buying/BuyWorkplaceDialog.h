@@ -5,6 +5,7 @@
 
 namespace Vorsa {
 
+class TutorialArrow;
 class Image;
 class Label;
 class LocalizedText;
@@ -36,6 +37,7 @@ private:
     Ref<Label> _priceText;
     Ref<Button> _buyForDiamondsButton;
     Ref<Label> _priceDiamondsText;
+    Ref<TutorialArrow> _tutorialArrow;
 
     const WorkplacesPreviewSetup* _workplacesPreviewSetup = nullptr;
     const WorkplaceSetup* _workplaceSetup = nullptr;
@@ -46,7 +48,7 @@ private:
     bool _forDiamonds = false;
     Color _startColor;
     BOOST_DESCRIBE_CLASS(BuyWorkplaceDialog, (Dialog), (), (),
-                         (_titleText, _previewImage, _buyButton, _priceText, _buyForDiamondsButton, _priceDiamondsText))
+                         (_titleText, _previewImage, _buyButton, _priceText, _buyForDiamondsButton, _priceDiamondsText, _tutorialArrow))
 };
 
 } // namespace Vorsa

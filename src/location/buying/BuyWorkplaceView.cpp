@@ -9,6 +9,9 @@
 #include "location/buying/SwipeOptionButton.h"
 #include "location/hud/NoMoneyDialog.h"
 #include "location/hud/PriceColor.h"
+#include "story/tutorial/TutorialModule.h"
+#include "core/Context.h"
+#include "story/pointers/CustomPointer.h"
 
 namespace Vorsa {
 
@@ -18,6 +21,7 @@ void BuyWorkplaceView::OnLoaded() {
 }
 
 void BuyWorkplaceView::OnCreated() {
+    Context::TutorialModule().InjectBuyWorkplaceComponent(this);
     _buyWorkplaceButton->Setup([this] { ShowBuyWorkplaceDialog(); }, [this] { ShowBuyWorkplaceForDiamondsDialog(); },
                                [this] { BuyByAds(); });
 }
@@ -43,6 +47,7 @@ void BuyWorkplaceView::SetPrices(double moneyPrice, int64_t diamondsPrice) {
 void BuyWorkplaceView::CheckPrice() {
     const bool forMoney = PlayerState::GetMoneyCount() >= _moneyPrice;
     const bool forDiamonds = PlayerState::GetDiamondsCount() >= _diamondsPrice;
+    _affordable->SetActive(forMoney);
     ColorPrice(*_moneyPriceText, forMoney, _moneyColor, _upgradeDiscountMult);
     ColorPrice(*_diamondsPriceText, forDiamonds, _diamondsColor, _upgradeDiscountMult);
     _lockImage->picture =
@@ -66,5 +71,7 @@ void BuyWorkplaceView::ShowBuyWorkplaceForDiamondsDialog() {
 void BuyWorkplaceView::BuyByAds() {
     if (_onBuyForAdsClicked) _onBuyForAdsClicked();
 }
+
+void BuyWorkplaceView::EnablePointer(TUTOR_NAME_ID id) { _helpPointer.Instantiate<CustomPointer>(&GetNode()).Setup(id); }
 
 } // namespace Vorsa

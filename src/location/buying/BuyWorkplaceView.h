@@ -3,9 +3,11 @@
 #include "engine/math/Color.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
+#include "engine/content/Template.h"
 
 namespace Vorsa {
 
+enum class TUTOR_NAME_ID;
 class Image;
 class Label;
 class SwipeOptionButton;
@@ -25,6 +27,8 @@ public:
     void ShowBuyWorkplaceDialog();
     void ShowBuyWorkplaceForDiamondsDialog();
     void BuyByAds();
+    /// Shows how to swipe until that tutorial step is finished.
+    void EnablePointer(TUTOR_NAME_ID id);
 
 private:
     void OnLoaded() override;
@@ -37,6 +41,9 @@ private:
     Ref<Label> _moneyPriceText;
     Ref<Label> _diamondsPriceText;
     Ref<Image> _lockImage;
+    Template _helpPointer;
+    /// On while the money covers the floor.
+    Ref<Node> _affordable;
     Picture _openSprite;
     Picture _closedSprite;
 
@@ -49,7 +56,7 @@ private:
     Color _moneyColor;
     Color _diamondsColor;
     BOOST_DESCRIBE_CLASS(BuyWorkplaceView, (Component), (), (),
-                         (_buyWorkplaceButton, _moneyPriceText, _diamondsPriceText, _lockImage, _openSprite,
+                         (_buyWorkplaceButton, _moneyPriceText, _diamondsPriceText, _lockImage, _helpPointer, _affordable, _openSprite,
                           _closedSprite))
 };
 

@@ -10,10 +10,30 @@
 #include "engine/ui/Button.h"
 #include "location/hud/PriceColor.h"
 #include "ui/localization/LocalizedText.h"
+#include "story/tutorial/TutorialModule.h"
+#include "core/Context.h"
+#include "story/pointers/TutorialArrow.h"
+#include "location/LocationController.h"
+#include "location/workplaces/CollectingController.h"
+#include "location/workplaces/DeliveringController.h"
+#include "location/workplaces/RobberyController.h"
+#include "core/scenes/SceneService.h"
 
 #include <spdlog/spdlog.h>
 
 namespace Vorsa {
+
+namespace {
+
+/// Whether the tutorial still waits for one of the first three managers.
+bool IsCrewIncomplete() {
+    if (Context::SceneService().CurrentScene() != LocationType::City || Context::TutorialModule().IsComplete()) return false;
+    const LocationController& city = *LocationController::Instance();
+    return !city.FirstRobbery() || !city.FirstRobbery()->GetManager() || !city.CollectingController().GetManager() ||
+           !city.DeliveringController().GetManager();
+}
+
+} // namespace
 
 void HireManagerDialog::OnCreated() { _startColor = _priceText->color; }
 
@@ -34,6 +54,7 @@ HireManagerDialog& HireManagerDialog::Setup(const ManagersViewSetup& viewSetup, 
     _priceText->SetText(LargeNumber::ToString(price));
     UpdatePriceColor();
 
+    if (PlayerState::GetMoneyCount() >= price && IsCrewIncomplete()) _hireButton->GetNode().GetInChildren<TutorialArrow>()->SetupClickHand();
     _hireButton->Clicked.Remove(this);
     _hireButton->Clicked.Add(
         this, [=, this, hire = std::move(onHireClicked)] { hire(*this, viewType, nameKey, historyKey, price); });

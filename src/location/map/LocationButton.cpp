@@ -49,4 +49,10 @@ Routine LocationButton::Travel() {
     Tweens::Move(camera->GetNode(), position, PanSeconds).OnComplete([journey] { journey.Arrive(); });
 }
 
+LocationButton* LocationButton::ForScene(std::string_view sceneName) {
+    for (LocationButton* marker : FindAll<LocationButton>())
+        if (marker->SceneName() == sceneName) return marker;
+    return nullptr;
+}
+
 } // namespace Vorsa

@@ -11,6 +11,9 @@ namespace Vorsa {
 /// A marker on the map: a tap zooms in on it and loads its scene. Once one marker is pressed, all are dead.
 class LocationButton : public Component, public PointerListener {
 public:
+    /// The first marker that leads to the scene, or null.
+    static LocationButton* ForScene(std::string_view sceneName);
+
     const std::string& SceneName() const { return _sceneName; }
     /// Does what a tap does.
     void Press();

@@ -6,6 +6,9 @@
 #include "economy/wallet/PlayerState.h"
 #include "engine/render/Label.h"
 #include "ui/widgets/Tint2DButton.h"
+#include "story/tutorial/TutorialModule.h"
+#include "core/Context.h"
+#include "story/pointers/CustomPointer.h"
 
 namespace Vorsa {
 
@@ -36,6 +39,10 @@ void UpgradeWorkplaceView::UpdateUpgradePossibility(double moneyCount) {
     if (_arrow1) _arrow1->SetActive(_workplace->Next1Price < moneyCount);
     if (_arrow2) _arrow2->SetActive(_workplace->Next5Price < moneyCount);
     if (_arrow3) _arrow3->SetActive(_workplace->Next10Price < moneyCount);
+}
+
+void UpgradeWorkplaceView::SetPointer(TUTOR_NAME_ID id) {
+    Context::TutorialModule().UpgradeRobberyPointer().Instantiate<CustomPointer>(&GetNode()).Setup(id);
 }
 
 } // namespace Vorsa

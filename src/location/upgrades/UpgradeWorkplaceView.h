@@ -6,6 +6,7 @@
 
 namespace Vorsa {
 
+enum class TUTOR_NAME_ID;
 class Label;
 struct Workplace;
 
@@ -17,6 +18,8 @@ public:
     /// Called again whenever the level changes.
     void Setup(std::shared_ptr<Workplace> workplace, ClickHandler onClick);
     void UpdateUpgradePossibility(double moneyCount);
+    /// Shows an arrow over the sign until that tutorial step is finished.
+    void SetPointer(TUTOR_NAME_ID id);
 
 private:
     void OnCreated() override;

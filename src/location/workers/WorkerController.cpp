@@ -9,6 +9,8 @@
 #include "engine/figure/Figure.h"
 #include "engine/tween/Tweens.h"
 #include "story/tutorial/TutorialMessageKeys.h"
+#include "story/tutorial/TutorialModule.h"
+#include "story/pointers/CustomPointer.h"
 
 #include <algorithm>
 
@@ -132,6 +134,10 @@ void WorkerController::SetSlotsShown(const std::vector<std::string>& slots, bool
 void WorkerController::PlaySoundInPosition(std::string_view soundName, float volume) const {
     if (soundName.empty()) return;
     Context::SoundPlayer().PlaySoundAtPoint(soundName, GetNode().Position(), MasterMixerGroup::SFX, volume);
+}
+
+void WorkerController::SetPointer(TUTOR_NAME_ID id) {
+    Context::TutorialModule().RobberyPointer().Instantiate<CustomPointer>(&GetNode()).Setup(id);
 }
 
 } // namespace Vorsa

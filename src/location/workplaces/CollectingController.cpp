@@ -51,7 +51,7 @@ void CollectingController::OnWorkerMoveCompleted(double moveValue) {
 }
 
 double CollectingController::GiveMoney(double maxCount) {
-    const double taken = TakeFromBag(maxCount, "delivery");
+    const double taken = TakeFromBag(maxCount);
     UpdateBagMoney(true);
     return taken;
 }

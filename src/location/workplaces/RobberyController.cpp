@@ -55,7 +55,7 @@ void RobberyController::OnBagGet() {
 }
 
 double RobberyController::GiveMoney(double maxCount) {
-    const double taken = TakeFromBag(maxCount, "collector");
+    const double taken = TakeFromBag(maxCount);
     UpdateBagMoney();
     return taken;
 }

@@ -10,6 +10,7 @@
 #include "location/managers/ManagerView.h"
 #include "location/workers/WorkerController.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
+#include "story/hints/FloorsTutorialController.h"
 
 #include <fmt/format.h>
 
@@ -134,10 +135,13 @@ void WorkplaceController::AddToBag(double money) {
     Context::DataHelper().Set(_workplace);
 }
 
-double WorkplaceController::TakeFromBag(double maxCount, std::string_view /*carrier*/) {
+double WorkplaceController::TakeFromBag(double maxCount) {
     const double taken = std::min(maxCount, _workplace->BagMoney);
     AddToBag(-taken);
     _bugOverflowCounter = _workplace->BagMoney > maxCount ? _bugOverflowCounter + 1 : 0;
+    constexpr int OverflowsBeforeHint = 3;
+    if (_bugOverflowCounter >= OverflowsBeforeHint)
+        if (auto* hints = Find<FloorsTutorialController>()) hints->ShowStatsTutorial();
     return taken;
 }
 

@@ -73,7 +73,7 @@ protected:
 
     void AddToBag(double money);
     /// Takes at most that much from the bag. `carrier` names the taker, should he fall behind.
-    double TakeFromBag(double maxCount, std::string_view carrier);
+    double TakeFromBag(double maxCount);
 
     std::shared_ptr<Location> _location;
 

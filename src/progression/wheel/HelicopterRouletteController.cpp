@@ -12,7 +12,7 @@
 #include "progression/wheel/RouletteSettings.h"
 #include "story/locks/LockType.h"
 #include "story/locks/LockUtils.h"
-#include "story/tutorial/TutorNameId.h"
+#include "story/tutorial/TutorialModule.h"
 #include "story/tutorial/TutorialMessageKeys.h"
 
 namespace Vorsa {
@@ -23,7 +23,7 @@ constexpr std::string_view TargetTag = "RouletteTarget";
 constexpr float DropLead = 100;
 constexpr float FallSeconds = 0.35f;
 
-bool IsTutorialOver() { return Context::DataHelper().GetTutorialStepComplete(TUTOR_NAME_ID::PurchaseSecondRobbery); }
+bool IsTutorialOver() { return Context::TutorialModule().IsComplete(); }
 
 } // namespace
 

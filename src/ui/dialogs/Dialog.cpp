@@ -49,6 +49,8 @@ Dialog& Dialog::RemoveHiddenHandler(const Object* owner) {
 }
 
 void Dialog::SetOnTopCanvas() {
+    constexpr int AboveStrips = 160;
+    GetNode().order = AboveStrips;
     const Node* parent = GetNode().Parent();
     const Canvas* canvas = parent ? parent->GetInParents<Canvas>() : nullptr;
     if (!canvas) return;

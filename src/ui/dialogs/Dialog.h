@@ -25,7 +25,7 @@ public:
     virtual Dialog& AddHiddenHandler(const Object* owner, DialogHiddenHandler handler);
     virtual Dialog& RemoveHiddenHandler(const Object* owner);
 
-    /// Makes it the last child of its canvas.
+    /// Makes it the last child of its canvas, and draws it over a comic strip.
     void SetOnTopCanvas();
     /// From now on a tap beside the window does not close it.
     Dialog& DisableHideArea();

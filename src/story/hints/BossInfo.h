@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+#include <string>
+
+namespace Vorsa {
+
+class Group;
+class LocalizedText;
+
+/// The boss's speech cloud, which tells the player what the current step asks for.
+class BossInfo : public Component {
+public:
+    /// Clears the cloud and builds it up again with that text.
+    void MarkInfo(std::string messageKey);
+    void RemoveInfo() { Disable(); }
+
+private:
+    void OnCreated() override;
+    void Enable();
+    /// Gives the last of the fades.
+    Tween Disable();
+    Tween Fade(Group& piece, float alpha, int place) const;
+
+    /// The big cloud holds the text, and the small one the boss's face.
+    Ref<Group> _bigCloud;
+    Ref<Group> _medCloud;
+    Ref<Group> _minCloud;
+    Ref<LocalizedText> _info;
+    /// Multiplies every duration.
+    float _animationSpeedScale = 1;
+    std::string _messageKey;
+    BOOST_DESCRIBE_CLASS(BossInfo, (Component), (), (), (_bigCloud, _medCloud, _minCloud, _info, _animationSpeedScale))
+};
+
+} // namespace Vorsa

@@ -1,0 +1,163 @@
+#include "core/messages/MessageKeys.h"
+#include "core/messages/Messenger.h"
+#include "economy/prizes/ChestUtils.h"
+#include "engine/ui/Group.h"
+#include "story/Pupil.h"
+#include "story/comics/ComicsUtils.h"
+#include "story/comics/ComicsesController.h"
+#include "story/highlights/TutorialBlackout.h"
+#include "story/highlights/TutorialHighlightableItem.h"
+#include "story/highlights/TutorialHighlightableItemsHandler.h"
+#include "story/highlights/TutorialInteractionMask.h"
+#include "story/hints/TutorialView.h"
+#include "story/pointers/SwipeButtonHelp.h"
+#include "story/tutorial/TutorialMessageKeys.h"
+#include "support/CityTest.h"
+
+namespace Vorsa {
+
+namespace {
+
+class HintsTest : public CityTest {
+protected:
+    static constexpr double Day = 24 * 3600;
+
+    void Press(const std::string& target) {
+        game.Wait(0.7);
+        game.Tap(target);
+        game.Wait(0.7);
+    }
+
+    /// Opens and closes a dialog on another day, and tells whether the boss steps in.
+    bool BossSpeaksAfter(double seconds) {
+        game.GetClock().Advance(seconds);
+        Press("Settings");
+        Press("Frame/Close");
+        return game.Sees("Story/Boss");
+    }
+
+    void HearTheBossPromise() {
+        Find<ComicsesController>()->PresentComics(ComicsType::CHESTS);
+        Pupil(game).FinishStrip();
+        Press("Collect");
+        game.Wait(2);
+        Press("Boss/Stand/Card/Action");
+    }
+
+    static void RemoveLock(LockType lock) {
+        Messenger::Broadcast(MessageKeys::LockRemoved, Bundle().Set(MessageKeys::LockTypeValue, lock));
+    }
+
+    static void Finish(TUTOR_NAME_ID step) {
+        Messenger::Broadcast(TutorialMessageKeys::TutorialComplete, Bundle().Set(TutorialBundleKeys::TutorialID, step));
+    }
+};
+
+TEST_F(HintsTest, TheBossBringsHisChestsOnceOnTheNextDay) {
+    HearTheBossPromise();
+    EXPECT_FALSE(BossSpeaksAfter(0));
+    ASSERT_TRUE(BossSpeaksAfter(Day));
+    Press("Boss/Stand/Card/Action");
+    Press("Collect");
+    game.Wait(2);
+    EXPECT_EQ(ChestUtils::GetChestsCount(ChestType::PLATINUM), 2);
+    EXPECT_FALSE(BossSpeaksAfter(0));
+}
+
+TEST_F(HintsTest, TheBossDoesNotWaitForTheDayAfter) {
+    HearTheBossPromise();
+    EXPECT_FALSE(BossSpeaksAfter(2 * Day));
+}
+
+TEST_F(HintsTest, TheGovernorHoldsHisNewsWhileADialogIsOpenAndLeadsToTheMapAndOnToAGame) {
+    Press("Settings");
+    RemoveLock(LockType::Runner);
+    game.Wait(0.7);
+    EXPECT_FALSE(game.Sees("Story/Governor"));
+    Press("Frame/Close");
+    Press("Governor/Stand/Card/Action");
+
+    Context::DataHelper().SetLong("GovernorTutorialController_governor_fly_or_die_tutorial", 0);
+    RemoveLock(LockType::CityScene);
+    Press("Governor/Stand/Card/Action");
+    game.UntilScene("MapScene");
+    Press("Governor/Stand/Card/Action");
+    game.UntilScene("FlyOrDieScene");
+    game.LoadScene("MapScene");
+    game.Wait(0.7);
+    EXPECT_FALSE(game.Sees("Story/Governor"));
+}
+
+TEST_F(HintsTest, LootThatPilesUpPointsAtTheStatisticsUntilTheyHaveBeenOpened) {
+    BuildCity(game, {.floors = 1});
+    const auto overflow = [&](int times) {
+        Bag(Floor(1)) = 1000;
+        while (times-- > 0) Floor(1).GiveMoney(1);
+        game.Wait(0.1);
+        return game.Sees("Stats/Hand");
+    };
+    EXPECT_FALSE(overflow(2));
+    EXPECT_TRUE(overflow(1));
+    Press("BottomBar/Stats");
+    Press("Frame/Close");
+    EXPECT_FALSE(overflow(3));
+}
+
+TEST_F(HintsTest, AMaskSwallowsEveryTapThenLetsOnlyItsItemBeTappedUntilItsStepEnds) {
+    const auto& items = Context::TutorialHighlightableItemsHandler();
+    EXPECT_THROW(items.TryGetItem(TutorialHighlightType::UPGRADE_WORKPLACE_DIALOG_VIEW_BUTTON), std::invalid_argument);
+    const TutorialInteractionMaskData data{.ID = TUTOR_NAME_ID::Start,
+                                           .Size = {100, 100},
+                                           .Delay = 1,
+                                           .BlackoutData = {{140, 140}, {0, 0}},
+                                           .TargetTransform = &items.TryGetItem(TutorialHighlightType::UI_BONUSES_BUTTON).GetNode()};
+    auto& blackout = Template("Templates/Tutorial/Blackout").Instantiate<TutorialBlackout>(FindWithTag("MainCanvas"));
+    blackout.ShowBlackout(data);
+    Context::TutorialModule().InteractionMask().SetupInteractionMask(data);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.CanTap("Boosts/Bonuses"));
+    game.Wait(1);
+    Finish(TUTOR_NAME_ID::BuyRobbery);
+    EXPECT_TRUE(game.CanTap("Boosts/Bonuses"));
+    EXPECT_FALSE(game.CanTap("Settings"));
+    EXPECT_EQ(blackout.Get<Group>()->alpha, 1);
+
+    Finish(TUTOR_NAME_ID::Start);
+    game.Wait(0.3);
+    EXPECT_TRUE(game.CanTap("Settings"));
+    EXPECT_EQ(blackout.Get<Group>()->alpha, 0);
+}
+
+TEST_F(HintsTest, AHintBubbleOpensInwardsAndItsSwipeDragsTheGhostKnobAlong) {
+    Node& target = Node::Create("Target");
+    target.SetPosition({-2, 0});
+    auto& hint = Template("Templates/Tutorial/HintBubble").Instantiate<TutorialView>();
+    int taps = 0;
+    hint.Show(TutorialType::START, "TutorBuyRobbery", target, [&](TutorialType) { ++taps; });
+    EXPECT_GT(hint.GetNode().Find("Text")->At().x, 0);
+    hint.SetupClickHand(target, [&] { taps += 10; }, {0, 0.5});
+    Press("HintBubble/Hand");
+    EXPECT_EQ(taps, 11);
+
+    auto& knob = Template("Templates/Tutorial/GhostKnob").Instantiate<SwipeButtonHelp>();
+    hint.SetupSwipeHand({0, 0}, {-2, 0});
+    knob.EnableHelp();
+    game.Wait(0.7);
+    EXPECT_LT(knob.GetNode().Position().x, -1.5);
+    game.Wait(0.5);
+    EXPECT_EQ(knob.GetNode().Position().x, 0);
+}
+
+TEST_F(HintsTest, TheMapTellsOfTheHuntsOnlyOnceTheyAreOpen) {
+    ComicsUtils::SetComicsShown(ComicsType::WANTED_PERSONS_ACCESS, false);
+    LockUtils::CloseGameExtension(LockType::WantedPersons);
+    game.LoadScene("MapScene");
+    EXPECT_EQ(StripOnScreen(), ComicsType::NONE);
+    LockUtils::OpenGameExtension(LockType::WantedPersons);
+    game.LoadScene("MapScene");
+    EXPECT_EQ(StripOnScreen(), ComicsType::WANTED_PERSONS_ACCESS);
+}
+
+} // namespace
+
+} // namespace Vorsa

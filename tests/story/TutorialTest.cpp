@@ -1,0 +1,190 @@
+#include "core/messages/Messenger.h"
+#include "core/util/EnumName.h"
+#include "economy/prizes/ChestUtils.h"
+#include "story/Pupil.h"
+#include "story/comics/ComicsUtils.h"
+#include "story/locks/LockUtils.h"
+#include "story/pointers/PointerTools.h"
+#include "story/tutorial/TutorialMessageKeys.h"
+#include "support/GameTest.h"
+#include "support/Syndicate.h"
+#include "core/cloud/Snapshot.h"
+
+#include <iostream>
+#include <set>
+
+namespace Vorsa {
+
+namespace {
+
+using enum TUTOR_NAME_ID;
+using testing::ElementsAre;
+
+class TutorialTest : public NewPlayerTest {
+protected:
+    void Enter() {
+        game.UntilScene("MainScene");
+        game.Wait(0.5);
+    }
+
+    /// Follows the game up to a step, with all the money it takes from `richFrom` on, and notes each strip and lock as it arrives.
+    void PlayUntil(TUTOR_NAME_ID goal, const std::function<void()>& beforeEachAct = [] {}) {
+        for (int acts = 0; CurrentStep() != goal; ++acts) {
+            if (acts > 1500) {
+                game.PrintInterface(std::cout);
+                throw std::runtime_error("stuck at " + EnumName(CurrentStep()));
+            }
+            if (CurrentStep() >= richFrom && PlayerState::GetMoneyCount() < 1e20) PlayerState::AppendMoneyCount(1e21);
+            NoteArrivals();
+            beforeEachAct();
+            pupil.Act();
+        }
+        NoteArrivals();
+    }
+
+    void NoteArrivals() {
+        using enum LockType;
+        const auto note = [this](std::string name) {
+            if (std::ranges::count(arrivals, name) == 0) arrivals.push_back(std::move(name));
+        };
+        for (LockType lock : {EnableSnoopManager, EnableCollectorManager, EnableBullyManager, EnableButtonBonus,
+                              EnableButtonChest, EnableMapButton, EnableButtonTask, EscapeGame, WantedPersons, FlyOrDieGame})
+            if (LockUtils::IsAvailable(lock)) note(EnumName(lock));
+        if (StripOnScreen() != ComicsType::NONE) note(EnumName(StripOnScreen()));
+    }
+
+    void ExpectTheWholeStory() {
+        EXPECT_THAT(std::exchange(arrivals, {}),
+                    ElementsAre("PRE_START_1", "PRE_START_2", "START", "MEET_BOSS", "EnableSnoopManager",
+                                "EnableCollectorManager", "EnableBullyManager", "EnableButtonBonus",
+                                "SCIENTIST_SPEED_UP_ACCESS", "EnableButtonChest", "CHESTS", "EnableMapButton",
+                                "MEET_GOVERNOR_MAP_ACCESS", "EnableButtonTask", "DAILY_TASKS", "EscapeGame",
+                                "WantedPersons", "FlyOrDieGame"));
+        EXPECT_EQ(VorsaContext::DataHelper().GetRobberyWorkplaces(LocationType::City).size(), 8u);
+    }
+
+    static bool IsFinished(TUTOR_NAME_ID step) { return Context::TutorialModule().Controller().ProgressService().IsFinished(step); }
+
+    /// A save from before the tutorial: floors, but no step, lock or migration.
+    void MakeOldSave(int floors, int64_t firstLevel) {
+        game.RunFrame();
+        Syndicate::Found(LocationType::City, floors);
+        const auto first = VorsaContext::DataHelper().GetRobberyWorkplace(LocationType::City, 1);
+        first->Level = firstLevel;
+        Context::DataHelper().Set(first);
+        Syndicate::GiveBonus(BonusType::Bonus2);
+        Context::DataHelper().SetLong("TutorialMigrator.MigrationCompletedKey0.5.0", 0);
+        game.Relaunch();
+        Enter();
+    }
+
+    Pupil pupil{game};
+    TUTOR_NAME_ID richFrom = PurchaseHelperSnoop;
+    std::vector<std::string> arrivals;
+};
+
+TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfterARebirth) {
+    Enter();
+    PlayUntil(AllComplete);
+    ExpectTheWholeStory();
+    for (auto id : {INDEPENDENT_POINTER_ID::BonusesButton, INDEPENDENT_POINTER_ID::BonusItemView, INDEPENDENT_POINTER_ID::ChestButton,
+                    INDEPENDENT_POINTER_ID::ChestItemView, INDEPENDENT_POINTER_ID::Tasks})
+        EXPECT_TRUE(PointerTools::IsIndependentPointerShown(id)) << EnumName(id);
+
+    GameBalance::RebirthGame();
+    game.Wait(0.5);
+    PlayUntil(AllComplete);
+    ExpectTheWholeStory();
+
+    Syndicate::GiveBonus(BonusType::Bonus2);
+    game.Relaunch();
+    Enter();
+    EXPECT_FALSE(VorsaContext::DataHelper().GetAllBonuses().empty()) << "the migration must not have been left for this launch";
+}
+
+TEST_F(TutorialTest, QuittingAtEveryStepAndInEveryStripLeavesAGameThatGoesOn) {
+    Enter();
+    std::set<std::pair<TUTOR_NAME_ID, ComicsType>> quitAt;
+    PlayUntil(AllComplete, [&] {
+        if (!quitAt.emplace(CurrentStep(), StripOnScreen()).second) return;
+        game.Relaunch();
+        Enter();
+    });
+    ExpectTheWholeStory();
+    EXPECT_TRUE(ComicsUtils::IsRewardReceived(ComicsType::SCIENTIST_SPEED_UP_ACCESS));
+    EXPECT_TRUE(ComicsUtils::IsRewardReceived(ComicsType::CHESTS));
+}
+
+TEST_F(TutorialTest, AStepThatWaitsForATripGoesBackToTheTapAtALaunchAndOtherFloorsDoNotCount) {
+    Enter();
+    PlayUntil(RobberDeliverCash);
+    game.Relaunch();
+    Enter();
+    EXPECT_EQ(CurrentStep(), ClickOnRobber);
+
+    Messenger::Broadcast(TutorialMessageKeys::TutorialRobberyInteracted, Bundle().Set(TutorialBundleKeys::StageNumber, int64_t{2}));
+    EXPECT_EQ(CurrentStep(), ClickOnRobber);
+}
+
+TEST_F(TutorialTest, WithoutAGiftThePointersEarnTheFirstManagersEvenAfterAQuitThatEmptiesTheLift) {
+    richFrom = AllComplete;
+    Enter();
+    PlayUntil(CollectorDeliverCash);
+    while (VorsaContext::DataHelper().GetRobberyWorkplace(LocationType::City, 1)->BagMoney > 0) game.RunFrame();
+    game.Relaunch();
+    Enter();
+    PlayUntil(PurchaseSecondRobbery);
+    for (const auto& workplace : VorsaContext::DataHelper().GetAllWorkplaces(LocationType::City))
+        EXPECT_TRUE(VorsaContext::DataHelper().GetManager(*workplace));
+}
+
+TEST_F(TutorialTest, AnOldSaveCatchesUpWithItsFloors) {
+    MakeOldSave(3, 5);
+    EXPECT_EQ(CurrentStep(), PurchaseFourthRobbery);
+    EXPECT_EQ(StripOnScreen(), ComicsType::NONE);
+    EXPECT_TRUE(LockUtils::IsAvailable(LockType::EnableButtonChest));
+    EXPECT_FALSE(LockUtils::IsAvailable(LockType::EnableMapButton));
+    EXPECT_TRUE(VorsaContext::DataHelper().GetAllBonuses().empty());
+}
+
+TEST_F(TutorialTest, AnOldSaveThatNeverUpgradedIsTaughtThat) {
+    MakeOldSave(3, 1);
+    EXPECT_EQ(CurrentStep(), ClickOnUpgradesButton);
+    EXPECT_TRUE(Context::TutorialModule().IsComplete());
+}
+
+TEST_F(TutorialTest, StepsForFloorsThatAreOwnedFinishOneStripAtATime) {
+    Enter();
+    PlayUntil(PurchaseHelperSnoop);
+    const auto& names = LoadConfig<WorkplacesViewSetup>("Config/Workplaces/City");
+    for (int number = 2; number <= 4; ++number) GameBalance::BuyRobbery(Syndicate::Locations().Get(LocationType::City), number, names, 1);
+    game.Relaunch();
+    Enter();
+
+    EXPECT_TRUE(IsFinished(PurchaseHelperForBully));
+    EXPECT_TRUE(LockUtils::IsAvailable(LockType::PurchaseStageButton));
+    EXPECT_TRUE(LockUtils::IsAvailable(LockType::EnableBullyManager));
+    EXPECT_EQ(StripOnScreen(), ComicsType::CHESTS);
+    pupil.FinishStrip();
+    game.Wait(0.5);
+    EXPECT_EQ(StripOnScreen(), ComicsType::MEET_GOVERNOR_MAP_ACCESS);
+    EXPECT_EQ(CurrentStep(), PurchaseFifthRobbery);
+}
+
+TEST_F(TutorialTest, AReplacedSaveBringsItsOwnStep) {
+    Enter();
+    PlayUntil(ClickOnCollector);
+    const std::string copy = Snapshot::Write(Context::DataHelper().GetData(), 0);
+    PlayUntil(PurchaseHelperSnoop);
+
+    Context::DataHelper().ApplyData(Snapshot::Read(copy, Context::DataHelper().Types()));
+    game.LoadScene("LogoScene");
+    Enter();
+    EXPECT_EQ(CurrentStep(), ClickOnCollector);
+    EXPECT_GT(VorsaContext::DataHelper().GetRobberyWorkplace(LocationType::City, 1)->BagMoney, 0);
+    PlayUntil(ClickOnDeliveryMan);
+}
+
+} // namespace
+
+} // namespace Vorsa
