@@ -14,9 +14,9 @@
 #include "core/services/ServicesHelper.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
-#include "ui/localization/LocaleHelper.h"
 #include "story/highlights/TutorialHighlightableItemsHandler.h"
 #include "story/tutorial/TutorialModule.h"
+#include "ui/localization/LocaleHelper.h"
 
 #include <stdexcept>
 
@@ -38,8 +38,7 @@ Context::~Context() = default;
 bool Context::Exists() { return static_cast<bool>(PerRun<ContextState>().live); }
 
 Context& Context::Instance() {
-    if (!Exists())
-        throw std::logic_error("A service is used before the context has been switched on");
+    if (!Exists()) throw std::logic_error("A service is used before the context has been switched on");
     return *PerRun<ContextState>().live;
 }
 
@@ -55,7 +54,9 @@ SceneData& Context::SceneData() { return ContextService<Vorsa::SceneData>(); }
 ServicesHelper& Context::ServicesHelper() { return ContextService<Vorsa::ServicesHelper>(); }
 SoundPlayer& Context::SoundPlayer() { return ContextService<Vorsa::SoundPlayer>(); }
 TutorialModule& Context::TutorialModule() { return ContextService<Vorsa::TutorialModule>(); }
-TutorialHighlightableItemsHandler& Context::TutorialHighlightableItemsHandler() { return *Instance()._highlightableItems; }
+TutorialHighlightableItemsHandler& Context::TutorialHighlightableItemsHandler() {
+    return *Instance()._highlightableItems;
+}
 SceneLoader& Context::SceneLoader() { return *Instance()._sceneLoader; }
 SceneService& Context::SceneService() { return *Instance()._sceneService; }
 

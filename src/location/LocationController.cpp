@@ -1,5 +1,6 @@
 #include "location/LocationController.h"
 
+#include "core/Context.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "core/startup/GameController.h"
@@ -23,7 +24,6 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "story/tutorial/TutorialModule.h"
-#include "core/Context.h"
 
 #include <algorithm>
 

@@ -41,7 +41,9 @@ void TapUntilPressed(const char* tag) {
 } // namespace
 
 void OfferBonuses(std::function<void()> onCollected) {
-    const PrizeItem prize{.BonusNumbers = {std::begin(ScientistBonuses), std::end(ScientistBonuses)}, .BonusesCount = 1, .DurationDivider = 1};
+    const PrizeItem prize{.BonusNumbers = {std::begin(ScientistBonuses), std::end(ScientistBonuses)},
+                          .BonusesCount = 1,
+                          .DurationDivider = 1};
     Offer("Comics8_speed_up_unlock_prize_title", prize, [onCollected = std::move(onCollected)] {
         onCollected();
         BounceUntilPressed("ShopButton");
@@ -50,15 +52,21 @@ void OfferBonuses(std::function<void()> onCollected) {
 }
 
 void OfferChests(const std::string& titleKey, std::function<void()> onCollected) {
-    Offer(titleKey, {.BronzeChestsCount = 1, .GoldChestsCount = 1, .PlatinumChestsCount = 1}, [onCollected = std::move(onCollected)] {
-        onCollected();
-        BounceUntilPressed("chestTarget");
-    });
+    Offer(titleKey, {.BronzeChestsCount = 1, .GoldChestsCount = 1, .PlatinumChestsCount = 1},
+          [onCollected = std::move(onCollected)] {
+              onCollected();
+              BounceUntilPressed("chestTarget");
+          });
 }
 
 void OfferTenthStreetPrize() {
     Offer("Comics10_village_10th_street_prize_title",
-          {.DiamondsCount = 20, .BonusNumbers = {0, 5, 3}, .BonusesCount = 1, .DurationDivider = 1, .Image = "get_bonus_2"}, {});
+          {.DiamondsCount = 20,
+           .BonusNumbers = {0, 5, 3},
+           .BonusesCount = 1,
+           .DurationDivider = 1,
+           .Image = "get_bonus_2"},
+          {});
 }
 
 void GrantBonuses(const BonusesSetup& catalogue) {

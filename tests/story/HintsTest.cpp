@@ -110,7 +110,8 @@ TEST_F(HintsTest, AMaskSwallowsEveryTapThenLetsOnlyItsItemBeTappedUntilItsStepEn
                                            .Size = {100, 100},
                                            .Delay = 1,
                                            .BlackoutData = {{140, 140}, {0, 0}},
-                                           .TargetTransform = &items.TryGetItem(TutorialHighlightType::UI_BONUSES_BUTTON).GetNode()};
+                                           .TargetTransform =
+                                               &items.TryGetItem(TutorialHighlightType::UI_BONUSES_BUTTON).GetNode()};
     auto& blackout = Template("Templates/Tutorial/Blackout").Instantiate<TutorialBlackout>(FindWithTag("MainCanvas"));
     blackout.ShowBlackout(data);
     Context::TutorialModule().InteractionMask().SetupInteractionMask(data);

@@ -91,7 +91,8 @@ private:
         const glm::vec2 point = root->ScreenPosition() + ahead;
 
         const Node* pressed = Input::PressReceiver(Input::HitTest(point));
-        if (!pressed || pressed->Tag() == "LocationButton" || pressed->GetInParents<Dialog>() != tip.GetInParents<Dialog>() ||
+        if (!pressed || pressed->Tag() == "LocationButton" ||
+            pressed->GetInParents<Dialog>() != tip.GetInParents<Dialog>() ||
             (pressed->GetSpace() == Space::Screen) != (tip.GetSpace() == Space::Screen))
             return std::nullopt;
         const glm::vec2 pixels = PerRun<Screen>().ToPixels(point);

@@ -1,3 +1,4 @@
+#include "core/cloud/Snapshot.h"
 #include "core/messages/Messenger.h"
 #include "core/util/EnumName.h"
 #include "economy/prizes/ChestUtils.h"
@@ -8,7 +9,6 @@
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "support/GameTest.h"
 #include "support/Syndicate.h"
-#include "core/cloud/Snapshot.h"
 
 #include <iostream>
 #include <set>
@@ -27,8 +27,10 @@ protected:
         game.Wait(0.5);
     }
 
-    /// Follows the game up to a step, with all the money it takes from `richFrom` on, and notes each strip and lock as it arrives.
-    void PlayUntil(TUTOR_NAME_ID goal, const std::function<void()>& beforeEachAct = [] {}) {
+    /// Follows the game up to a step, with all the money it takes from `richFrom` on, and notes each strip and lock as
+    /// it arrives.
+    void PlayUntil(
+        TUTOR_NAME_ID goal, const std::function<void()>& beforeEachAct = [] {}) {
         for (int acts = 0; CurrentStep() != goal; ++acts) {
             if (acts > 1500) {
                 game.PrintInterface(std::cout);
@@ -47,8 +49,9 @@ protected:
         const auto note = [this](std::string name) {
             if (std::ranges::count(arrivals, name) == 0) arrivals.push_back(std::move(name));
         };
-        for (LockType lock : {EnableSnoopManager, EnableCollectorManager, EnableBullyManager, EnableButtonBonus,
-                              EnableButtonChest, EnableMapButton, EnableButtonTask, EscapeGame, WantedPersons, FlyOrDieGame})
+        for (LockType lock :
+             {EnableSnoopManager, EnableCollectorManager, EnableBullyManager, EnableButtonBonus, EnableButtonChest,
+              EnableMapButton, EnableButtonTask, EscapeGame, WantedPersons, FlyOrDieGame})
             if (LockUtils::IsAvailable(lock)) note(EnumName(lock));
         if (StripOnScreen() != ComicsType::NONE) note(EnumName(StripOnScreen()));
     }
@@ -63,7 +66,9 @@ protected:
         EXPECT_EQ(VorsaContext::DataHelper().GetRobberyWorkplaces(LocationType::City).size(), 8u);
     }
 
-    static bool IsFinished(TUTOR_NAME_ID step) { return Context::TutorialModule().Controller().ProgressService().IsFinished(step); }
+    static bool IsFinished(TUTOR_NAME_ID step) {
+        return Context::TutorialModule().Controller().ProgressService().IsFinished(step);
+    }
 
     /// A save from before the tutorial: floors, but no step, lock or migration.
     void MakeOldSave(int floors, int64_t firstLevel) {
@@ -87,8 +92,9 @@ TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfte
     Enter();
     PlayUntil(AllComplete);
     ExpectTheWholeStory();
-    for (auto id : {INDEPENDENT_POINTER_ID::BonusesButton, INDEPENDENT_POINTER_ID::BonusItemView, INDEPENDENT_POINTER_ID::ChestButton,
-                    INDEPENDENT_POINTER_ID::ChestItemView, INDEPENDENT_POINTER_ID::Tasks})
+    for (auto id :
+         {INDEPENDENT_POINTER_ID::BonusesButton, INDEPENDENT_POINTER_ID::BonusItemView,
+          INDEPENDENT_POINTER_ID::ChestButton, INDEPENDENT_POINTER_ID::ChestItemView, INDEPENDENT_POINTER_ID::Tasks})
         EXPECT_TRUE(PointerTools::IsIndependentPointerShown(id)) << EnumName(id);
 
     GameBalance::RebirthGame();
@@ -99,7 +105,8 @@ TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfte
     Syndicate::GiveBonus(BonusType::Bonus2);
     game.Relaunch();
     Enter();
-    EXPECT_FALSE(VorsaContext::DataHelper().GetAllBonuses().empty()) << "the migration must not have been left for this launch";
+    EXPECT_FALSE(VorsaContext::DataHelper().GetAllBonuses().empty())
+        << "the migration must not have been left for this launch";
 }
 
 TEST_F(TutorialTest, QuittingAtEveryStepAndInEveryStripLeavesAGameThatGoesOn) {
@@ -122,7 +129,8 @@ TEST_F(TutorialTest, AStepThatWaitsForATripGoesBackToTheTapAtALaunchAndOtherFloo
     Enter();
     EXPECT_EQ(CurrentStep(), ClickOnRobber);
 
-    Messenger::Broadcast(TutorialMessageKeys::TutorialRobberyInteracted, Bundle().Set(TutorialBundleKeys::StageNumber, int64_t{2}));
+    Messenger::Broadcast(TutorialMessageKeys::TutorialRobberyInteracted,
+                         Bundle().Set(TutorialBundleKeys::StageNumber, int64_t{2}));
     EXPECT_EQ(CurrentStep(), ClickOnRobber);
 }
 
@@ -157,7 +165,8 @@ TEST_F(TutorialTest, StepsForFloorsThatAreOwnedFinishOneStripAtATime) {
     Enter();
     PlayUntil(PurchaseHelperSnoop);
     const auto& names = LoadConfig<WorkplacesViewSetup>("Config/Workplaces/City");
-    for (int number = 2; number <= 4; ++number) GameBalance::BuyRobbery(Syndicate::Locations().Get(LocationType::City), number, names, 1);
+    for (int number = 2; number <= 4; ++number)
+        GameBalance::BuyRobbery(Syndicate::Locations().Get(LocationType::City), number, names, 1);
     game.Relaunch();
     Enter();
 

@@ -1,10 +1,10 @@
 #include "core/Context.h"
+#include "core/data/DataHelper.h"
 #include "driver/Driver.h"
 #include "story/comics/ComicsUtils.h"
 #include "story/locks/LockUtils.h"
 #include "story/pointers/PointerTools.h"
 #include "story/tutorial/TutorialModule.h"
-#include "core/data/DataHelper.h"
 
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>

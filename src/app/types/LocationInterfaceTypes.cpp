@@ -29,13 +29,13 @@
 #include "location/stats/StatsViews.h"
 #include "location/upgrades/BuyUpgradesDialog.h"
 #include "location/upgrades/UpgradeWorkplaceView.h"
+#include "story/pointers/TutorialArrow.h"
 #include "ui/counters/CountdownTimer.h"
 #include "ui/counters/CounterText.h"
 #include "ui/lists/OptimizedTypedListView.h"
 #include "ui/motion/MovingSceneObject.h"
 #include "ui/widgets/ResizeProgressBar.h"
 #include "ui/widgets/ViewVideoButton.h"
-#include "story/pointers/TutorialArrow.h"
 
 namespace Vorsa {
 

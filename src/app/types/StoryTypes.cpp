@@ -19,6 +19,7 @@
 #include "story/hints/GovernorTutorialController.h"
 #include "story/hints/TutorialView.h"
 #include "story/pointers/BuyWorkplacePointer.h"
+#include "story/pointers/CrewGuide.h"
 #include "story/pointers/RobberyPointer.h"
 #include "story/pointers/SwipeButtonHelp.h"
 #include "story/pointers/TutorHelperArrowRobberyUpgrade.h"
@@ -28,7 +29,6 @@
 #include "story/pointers/TutorialViewUI.h"
 #include "story/tutorial/TutorialModule.h"
 #include "ui/localization/LocalizedText.h"
-#include "story/pointers/CrewGuide.h"
 
 namespace Vorsa {
 
@@ -36,8 +36,8 @@ void AddStoryTypes(TypeRegistry& types) {
     types.Add<ComicsesController, ComicsController, ComicsAnimationView, ComicsSlideInView, ComicsTextView>();
     types.Add<TutorialModule, TutorialHighlightableItem, TutorialInteractionMask, TutorialBlackout>();
     types.Add<BossInfo, BossTutorialController, GovernorTutorialController, FloorsTutorialController, TutorialView>();
-    types.Add<BuyWorkplacePointer, CrewGuide, RobberyPointer, SwipeButtonHelp, TutorHelperArrowRobberyUpgrade, TutorialArrow,
-              TutorialIndependentPointer, TutorialUiPointer, TutorialViewUI>();
+    types.Add<BuyWorkplacePointer, CrewGuide, RobberyPointer, SwipeButtonHelp, TutorHelperArrowRobberyUpgrade,
+              TutorialArrow, TutorialIndependentPointer, TutorialUiPointer, TutorialViewUI>();
 }
 
 } // namespace Vorsa

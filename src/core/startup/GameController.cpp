@@ -18,8 +18,8 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "progression/daily/DailyPrizeUtils.h"
-#include "ui/dialogs/VorsaDialogsContainer.h"
 #include "story/tutorial/TutorialModule.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 #include <chrono>
 

@@ -7,8 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scenes.h"
-#include "ui/localization/LocalizedText.h"
 #include "story/tutorial/TutorialModule.h"
+#include "ui/localization/LocalizedText.h"
 
 namespace Vorsa {
 
@@ -32,8 +32,7 @@ void LogoController::LoadMainSceneAsync() {
 }
 
 void LogoController::OnFrame() {
-    if (_load && _canLoad)
-        _load->allowActivation = true;
+    if (_load && _canLoad) _load->allowActivation = true;
 }
 
 } // namespace Vorsa

@@ -1,5 +1,6 @@
 #include "location/buying/BuyWorkplaceDialog.h"
 
+#include "core/Context.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "core/text/LargeNumber.h"
@@ -11,9 +12,8 @@
 #include "location/buying/WorkplacesPreviewSetup.h"
 #include "location/hud/NoMoneyDialog.h"
 #include "location/hud/PriceColor.h"
-#include "story/tutorial/TutorialModule.h"
-#include "core/Context.h"
 #include "story/pointers/TutorialArrow.h"
+#include "story/tutorial/TutorialModule.h"
 
 #include <cmath>
 

@@ -48,7 +48,8 @@ private:
     bool _forDiamonds = false;
     Color _startColor;
     BOOST_DESCRIBE_CLASS(BuyWorkplaceDialog, (Dialog), (), (),
-                         (_titleText, _previewImage, _buyButton, _priceText, _buyForDiamondsButton, _priceDiamondsText, _tutorialArrow))
+                         (_titleText, _previewImage, _buyButton, _priceText, _buyForDiamondsButton, _priceDiamondsText,
+                          _tutorialArrow))
 };
 
 } // namespace Vorsa

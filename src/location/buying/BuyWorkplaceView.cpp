@@ -1,5 +1,6 @@
 #include "location/buying/BuyWorkplaceView.h"
 
+#include "core/Context.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "core/text/LargeNumber.h"
@@ -9,9 +10,8 @@
 #include "location/buying/SwipeOptionButton.h"
 #include "location/hud/NoMoneyDialog.h"
 #include "location/hud/PriceColor.h"
-#include "story/tutorial/TutorialModule.h"
-#include "core/Context.h"
 #include "story/pointers/CustomPointer.h"
+#include "story/tutorial/TutorialModule.h"
 
 namespace Vorsa {
 
@@ -72,6 +72,8 @@ void BuyWorkplaceView::BuyByAds() {
     if (_onBuyForAdsClicked) _onBuyForAdsClicked();
 }
 
-void BuyWorkplaceView::EnablePointer(TUTOR_NAME_ID id) { _helpPointer.Instantiate<CustomPointer>(&GetNode()).Setup(id); }
+void BuyWorkplaceView::EnablePointer(TUTOR_NAME_ID id) {
+    _helpPointer.Instantiate<CustomPointer>(&GetNode()).Setup(id);
+}
 
 } // namespace Vorsa

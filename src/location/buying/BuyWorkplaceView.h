@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/content/Template.h"
 #include "engine/math/Color.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
-#include "engine/content/Template.h"
 
 namespace Vorsa {
 
@@ -56,8 +56,8 @@ private:
     Color _moneyColor;
     Color _diamondsColor;
     BOOST_DESCRIBE_CLASS(BuyWorkplaceView, (Component), (), (),
-                         (_buyWorkplaceButton, _moneyPriceText, _diamondsPriceText, _lockImage, _helpPointer, _affordable, _openSprite,
-                          _closedSprite))
+                         (_buyWorkplaceButton, _moneyPriceText, _diamondsPriceText, _lockImage, _helpPointer,
+                          _affordable, _openSprite, _closedSprite))
 };
 
 } // namespace Vorsa

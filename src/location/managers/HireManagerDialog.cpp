@@ -1,23 +1,23 @@
 #include "location/managers/HireManagerDialog.h"
 
+#include "core/Context.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
+#include "core/scenes/SceneService.h"
 #include "core/text/LargeNumber.h"
 #include "economy/setup/ManagersViewSetup.h"
 #include "economy/wallet/PlayerState.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
-#include "location/hud/PriceColor.h"
-#include "ui/localization/LocalizedText.h"
-#include "story/tutorial/TutorialModule.h"
-#include "core/Context.h"
-#include "story/pointers/TutorialArrow.h"
 #include "location/LocationController.h"
+#include "location/hud/PriceColor.h"
 #include "location/workplaces/CollectingController.h"
 #include "location/workplaces/DeliveringController.h"
 #include "location/workplaces/RobberyController.h"
-#include "core/scenes/SceneService.h"
+#include "story/pointers/TutorialArrow.h"
+#include "story/tutorial/TutorialModule.h"
+#include "ui/localization/LocalizedText.h"
 
 #include <spdlog/spdlog.h>
 
@@ -27,7 +27,8 @@ namespace {
 
 /// Whether the tutorial still waits for one of the first three managers.
 bool IsCrewIncomplete() {
-    if (Context::SceneService().CurrentScene() != LocationType::City || Context::TutorialModule().IsComplete()) return false;
+    if (Context::SceneService().CurrentScene() != LocationType::City || Context::TutorialModule().IsComplete())
+        return false;
     const LocationController& city = *LocationController::Instance();
     return !city.FirstRobbery() || !city.FirstRobbery()->GetManager() || !city.CollectingController().GetManager() ||
            !city.DeliveringController().GetManager();
@@ -54,7 +55,8 @@ HireManagerDialog& HireManagerDialog::Setup(const ManagersViewSetup& viewSetup, 
     _priceText->SetText(LargeNumber::ToString(price));
     UpdatePriceColor();
 
-    if (PlayerState::GetMoneyCount() >= price && IsCrewIncomplete()) _hireButton->GetNode().GetInChildren<TutorialArrow>()->SetupClickHand();
+    if (PlayerState::GetMoneyCount() >= price && IsCrewIncomplete())
+        _hireButton->GetNode().GetInChildren<TutorialArrow>()->SetupClickHand();
     _hireButton->Clicked.Remove(this);
     _hireButton->Clicked.Add(
         this, [=, this, hire = std::move(onHireClicked)] { hire(*this, viewType, nameKey, historyKey, price); });

@@ -1,14 +1,14 @@
 #include "location/upgrades/UpgradeWorkplaceView.h"
 
+#include "core/Context.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "economy/records/Workplace.h"
 #include "economy/wallet/PlayerState.h"
 #include "engine/render/Label.h"
-#include "ui/widgets/Tint2DButton.h"
-#include "story/tutorial/TutorialModule.h"
-#include "core/Context.h"
 #include "story/pointers/CustomPointer.h"
+#include "story/tutorial/TutorialModule.h"
+#include "ui/widgets/Tint2DButton.h"
 
 namespace Vorsa {
 

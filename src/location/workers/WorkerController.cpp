@@ -8,9 +8,9 @@
 #include "economy/setup/WorkplaceSetup.h"
 #include "engine/figure/Figure.h"
 #include "engine/tween/Tweens.h"
+#include "story/pointers/CustomPointer.h"
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "story/tutorial/TutorialModule.h"
-#include "story/pointers/CustomPointer.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "engine/scene/Find.h"
 #include "location/managers/ManagerView.h"
 #include "location/workers/WorkerController.h"
-#include "ui/dialogs/VorsaDialogsContainer.h"
 #include "story/hints/FloorsTutorialController.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 #include <fmt/format.h>
 

@@ -12,8 +12,8 @@
 #include "progression/wheel/RouletteSettings.h"
 #include "story/locks/LockType.h"
 #include "story/locks/LockUtils.h"
-#include "story/tutorial/TutorialModule.h"
 #include "story/tutorial/TutorialMessageKeys.h"
+#include "story/tutorial/TutorialModule.h"
 
 namespace Vorsa {
 namespace {

@@ -28,7 +28,8 @@ void ComicsController::OnStart() {
     _skipButton->Clicked.Add(this, &ComicsController::OnSkipClicked);
     _continueButton->Clicked.Add(this, &ComicsController::OnSkipClicked);
     if (_speedUpButton) _speedUpButton->Clicked.Add(this, &ComicsController::SpeedUpClicked);
-    Invoke(MuteDelaySeconds, [] { Context::AudioMixerController().SetSlowMuteMixerGroup(MasterMixerGroup::SFX, FadeSeconds); });
+    Invoke(MuteDelaySeconds,
+           [] { Context::AudioMixerController().SetSlowMuteMixerGroup(MasterMixerGroup::SFX, FadeSeconds); });
     SetCameraDragEnabled(false);
     _comicsViews = GetNode().GetAllInChildren<IComicsView>();
 }

@@ -52,7 +52,8 @@ LocationType Place() { return Context::SceneService().CurrentScene(); }
 
 void MarkShown(ComicsType type) {
     if (type == MEET_BOSS)
-        for (ComicsType earlier : {PRE_START_1, PRE_START_2, START, HAPPY_END}) ComicsUtils::SetComicsShown(earlier, true);
+        for (ComicsType earlier : {PRE_START_1, PRE_START_2, START, HAPPY_END})
+            ComicsUtils::SetComicsShown(earlier, true);
     if (type == VILLAGE_GET_2) ComicsUtils::SetComicsShown(VILLAGE_GET_1, true);
     ComicsUtils::SetComicsShown(type, true);
 }
@@ -88,7 +89,9 @@ void FollowUp(ComicsType type) {
     }
 }
 
-bool IsRewardOwed(ComicsType type) { return ComicsUtils::IsComicsStartShow(type) && !ComicsUtils::IsRewardReceived(type); }
+bool IsRewardOwed(ComicsType type) {
+    return ComicsUtils::IsComicsStartShow(type) && !ComicsUtils::IsRewardReceived(type);
+}
 
 } // namespace
 
@@ -105,7 +108,8 @@ void ComicsesController::OnStart() {
     if (Place() == LocationType::City && !ComicsUtils::IsComicsShown(MEET_BOSS)) PresentComics(PRE_START_1);
     if (Place() == LocationType::Village) ShowIfUnseen(VILLAGE_GET_1);
     if (Place() == LocationType::Bank) ShowIfUnseen(BANK_ROBBERY);
-    if (Place() == LocationType::Map && LockUtils::IsAvailable(LockType::WantedPersons)) ShowIfUnseen(WANTED_PERSONS_ACCESS);
+    if (Place() == LocationType::Map && LockUtils::IsAvailable(LockType::WantedPersons))
+        ShowIfUnseen(WANTED_PERSONS_ACCESS);
     CheckComicsRewards();
 }
 
@@ -139,7 +143,8 @@ void ComicsesController::PresentComics(ComicsType type) {
 }
 
 void ComicsesController::OnComicsContinue(ComicsType type) {
-    Messenger::Broadcast(TutorialMessageKeys::TutorialComicsShownKey, Bundle().Set(TutorialBundleKeys::ComicsType, type));
+    Messenger::Broadcast(TutorialMessageKeys::TutorialComicsShownKey,
+                         Bundle().Set(TutorialBundleKeys::ComicsType, type));
     if (type == HAPPY_END) return ShowDecisionDialog(PRE_START_1);
 
     HideCurrentComics();

@@ -5,12 +5,12 @@
 #include "core/messages/Bundle.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
+#include "core/util/Now.h"
 #include "engine/scene/Find.h"
 #include "platform/Clock.h"
 #include "story/StoryPrizes.h"
 #include "story/comics/ComicsType.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
-#include "core/util/Now.h"
 
 namespace Vorsa {
 
@@ -50,7 +50,8 @@ void BossTutorialController::OfferPrizeIfDue() {
     if (data.GetLong(GivenKey) != 0 || data.GetLong(ShownKey) < 1) return;
     if (UtcNow() / TicksPerDay - data.GetLong(DateKey) / TicksPerDay != 1) return;
     Say("boss_tutorial_prize_give_text", [] {
-        StoryPrizes::OfferChests("boss_tutorial_prize_dialog_title", [] { Context::DataHelper().SetLong(GivenKey, 1); });
+        StoryPrizes::OfferChests("boss_tutorial_prize_dialog_title",
+                                 [] { Context::DataHelper().SetLong(GivenKey, 1); });
     });
 }
 

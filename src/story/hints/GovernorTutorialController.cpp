@@ -26,9 +26,12 @@ struct MapHint {
 };
 
 constexpr MapHint MapHints[] = {
-    {"GovernorTutorialController_governor_escape_tutorial", LockType::EscapeGame, "governor_escape_tutorial_text", "Escape"},
-    {"GovernorTutorialController_governor_runner_tutorial", LockType::Runner, "governor_runner_tutorial_text", "RunnerScene"},
-    {"GovernorTutorialController_governor_fly_or_die_tutorial", LockType::FlyOrDieGame, "governor_fly_or_die_tutorial_text", "FlyOrDieScene"},
+    {"GovernorTutorialController_governor_escape_tutorial", LockType::EscapeGame, "governor_escape_tutorial_text",
+     "Escape"},
+    {"GovernorTutorialController_governor_runner_tutorial", LockType::Runner, "governor_runner_tutorial_text",
+     "RunnerScene"},
+    {"GovernorTutorialController_governor_fly_or_die_tutorial", LockType::FlyOrDieGame,
+     "governor_fly_or_die_tutorial_text", "FlyOrDieScene"},
 };
 
 void GoToMap() {

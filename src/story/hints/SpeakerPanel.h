@@ -10,11 +10,13 @@ namespace Vorsa {
 class Button;
 class LocalizedText;
 
-/// A character who steps in with one text and one button. It lies beneath dialogs and is off until it has something to say.
+/// A character who steps in with one text and one button. It lies beneath dialogs and is off until it has something to
+/// say.
 class SpeakerPanel : public Component {
 protected:
     void OnCreated() override;
-    /// Sets the text, and what the button does after it has switched the panel off. Leaves the panel as it is, on or off.
+    /// Sets the text, and what the button does after it has switched the panel off. Leaves the panel as it is, on or
+    /// off.
     void Prepare(std::string_view textKey, std::function<void()> action = {});
     void Say(std::string_view textKey, std::function<void()> action = {});
 

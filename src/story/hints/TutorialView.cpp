@@ -14,7 +14,8 @@ constexpr float SwipeSeconds = 0.8f;
 constexpr float ReturnSeconds = 1;
 } // namespace
 
-void TutorialView::Show(TutorialType type, std::string_view textKey, const Node& over, std::function<void(TutorialType)> action) {
+void TutorialView::Show(TutorialType type, std::string_view textKey, const Node& over,
+                        std::function<void(TutorialType)> action) {
     _type = type;
     _onActionClicked = std::move(action);
     if (type == TutorialType::CLICK_ON_COLLECTOR_MANAGER || type == TutorialType::CLICK_ON_UPGRADES) ShowOnly(*_arrow);
@@ -22,7 +23,8 @@ void TutorialView::Show(TutorialType type, std::string_view textKey, const Node&
     GetNode().SetPosition(over.Position() + glm::vec2(0, 1));
 
     const float side = over.Position().x < 0 ? 1.0f : -1.0f;
-    for (Node* node : {&_text->GetNode(), _background.Get()}) node->SetAt({side * std::abs(node->At().x), node->At().y});
+    for (Node* node : {&_text->GetNode(), _background.Get()})
+        node->SetAt({side * std::abs(node->At().x), node->At().y});
     _background->SetScale({-side * std::abs(_background->Scale().x), _background->Scale().y});
 }
 

@@ -7,13 +7,13 @@
 #include "economy/wallet/PlayerState.h"
 #include "location/LocationController.h"
 #include "location/managers/ManagerView.h"
+#include "location/upgrades/UpgradeWorkplaceView.h"
 #include "location/workers/WorkerController.h"
 #include "location/workplaces/CollectingController.h"
 #include "location/workplaces/DeliveringController.h"
 #include "location/workplaces/RobberyController.h"
 #include "story/pointers/CustomPointer.h"
 #include "story/tutorial/TutorialModule.h"
-#include "location/upgrades/UpgradeWorkplaceView.h"
 
 #include <optional>
 
@@ -32,7 +32,9 @@ struct Aim {
 
 WorkerController& WorkerOf(const WorkplaceController& workplace) { return *workplace.Workers().at(0); }
 
-bool IsIdle(const WorkplaceController& workplace) { return !workplace.GetManager() && !WorkerOf(workplace).InTransit(); }
+bool IsIdle(const WorkplaceController& workplace) {
+    return !workplace.GetManager() && !WorkerOf(workplace).InTransit();
+}
 
 /// Money that is nearest to the vault comes first.
 std::optional<Aim> AtNextWorker(const LocationController& city) {
@@ -62,7 +64,8 @@ std::optional<Aim> AimFor(TUTOR_NAME_ID step, const LocationController& city) {
     case RobberDeliverCash:
     case CollectorDeliverCash:
     case DeliveryManBringCash: {
-        const bool stalled = IsIdle(floor) && IsIdle(city.CollectingController()) && IsIdle(city.DeliveringController());
+        const bool stalled =
+            IsIdle(floor) && IsIdle(city.CollectingController()) && IsIdle(city.DeliveringController());
         return stalled ? AtNextWorker(city) : std::nullopt;
     }
     case UpgradeRobbery:
@@ -80,7 +83,8 @@ std::optional<Aim> AimFor(TUTOR_NAME_ID step, const LocationController& city) {
 void CrewGuide::OnFrame() {
     const Tutor* step = Context::TutorialModule().Controller().CurrentTutor();
     const LocationController& location = *LocationController::Instance();
-    const bool isPlayedHere = step && step->workingScene == Context::SceneService().CurrentScene() && location.FirstRobbery();
+    const bool isPlayedHere =
+        step && step->workingScene == Context::SceneService().CurrentScene() && location.FirstRobbery();
     const std::optional<Aim> aim = isPlayedHere ? AimFor(step->rawID, location) : std::nullopt;
 
     if (aim && !_pointer->IsActive()) StartHopping(*_arrow);

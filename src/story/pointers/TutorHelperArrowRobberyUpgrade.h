@@ -18,7 +18,8 @@ class TutorHelperArrowRobberyUpgrade : public Component {
     Ref<Node> _onlyWith;
     /// False for a pointer with a motion of its own.
     bool _hops = true;
-    BOOST_DESCRIBE_CLASS(TutorHelperArrowRobberyUpgrade, (Component), (), (), (_objectArrow, _stepForShowing, _onlyWith, _hops))
+    BOOST_DESCRIBE_CLASS(TutorHelperArrowRobberyUpgrade, (Component), (), (),
+                         (_objectArrow, _stepForShowing, _onlyWith, _hops))
 };
 
 } // namespace Vorsa

@@ -24,7 +24,8 @@ class TutorialIndependentPointer : public Component {
 
     Ref<TutorialUiPointer> _executablePointer;
     bool _isDisplayed = false;
-    BOOST_DESCRIBE_CLASS(TutorialIndependentPointer, (Component), (), (), (_startTrigger, _pointerID, _completitionID, _parent))
+    BOOST_DESCRIBE_CLASS(TutorialIndependentPointer, (Component), (), (),
+                         (_startTrigger, _pointerID, _completitionID, _parent))
 };
 
 } // namespace Vorsa

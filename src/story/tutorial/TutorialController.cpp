@@ -31,7 +31,8 @@ namespace {
 
 using enum TUTOR_NAME_ID;
 
-/// A trip or an open dialog does not survive a launch, so the step that waits for it goes back to the one that starts it.
+/// A trip or an open dialog does not survive a launch, so the step that waits for it goes back to the one that starts
+/// it.
 constexpr std::pair<TUTOR_NAME_ID, TUTOR_NAME_ID> Rollbacks[] = {
     {RobberDeliverCash, ClickOnRobber},
     {CollectorDeliverCash, ClickOnCollector},
@@ -64,7 +65,8 @@ void TutorialController::Reload() {
 
 void TutorialController::CheckRollbackCases() {
     for (const auto& [waiting, starting] : Rollbacks)
-        if (_currentBoardTutor && _currentBoardTutor->rawID == waiting) _tutorialProgressService.SetNotFinished(starting);
+        if (_currentBoardTutor && _currentBoardTutor->rawID == waiting)
+            _tutorialProgressService.SetNotFinished(starting);
 }
 
 void TutorialController::AutoRecheckTutor() {
@@ -76,8 +78,8 @@ void TutorialController::AutoRecheckTutor() {
 
 void TutorialController::SetNextTutor() {
     const auto& steps = _mainBranchContainer.GetMainTutor();
-    const auto next =
-        std::ranges::find_if(steps, [this](const Tutor& step) { return !_tutorialProgressService.IsFinished(step.rawID); });
+    const auto next = std::ranges::find_if(
+        steps, [this](const Tutor& step) { return !_tutorialProgressService.IsFinished(step.rawID); });
     SetCurrent(next == steps.end() ? nullptr : &*next);
 }
 
@@ -113,7 +115,8 @@ void TutorialController::CompleteTutor(const Tutor& step) {
     _tutorialProgressService.SetFinished(step.rawID);
     SetCurrent(&step);
     if (step.onCompleteCallback) step.onCompleteCallback();
-    Messenger::Broadcast(TutorialMessageKeys::TutorialComplete, Bundle().Set(TutorialBundleKeys::TutorialID, step.rawID));
+    Messenger::Broadcast(TutorialMessageKeys::TutorialComplete,
+                         Bundle().Set(TutorialBundleKeys::TutorialID, step.rawID));
     ReinitializeController();
 }
 
@@ -150,9 +153,11 @@ void TutorialController::CheckCustomPointers(const Tutor& step) const {
     if (!location) return;
     if (auto* floor = Numbered(location->RobberyControllers(), step.workplaceRobberWorkerPointerIndex))
         floor->Worker().SetPointer(step.rawID);
-    if (auto* collector = Numbered(location->CollectingController().Workers(), step.workplaceCollectorWorkerPointerIndex))
+    if (auto* collector =
+            Numbered(location->CollectingController().Workers(), step.workplaceCollectorWorkerPointerIndex))
         collector->SetPointer(step.rawID);
-    if (auto* deliveryMan = Numbered(location->DeliveringController().Workers(), step.workplaceDeliveryWorkerPointerIndex))
+    if (auto* deliveryMan =
+            Numbered(location->DeliveringController().Workers(), step.workplaceDeliveryWorkerPointerIndex))
         deliveryMan->SetPointer(step.rawID);
     if (auto* floor = Numbered(location->RobberyControllers(), step.robberWorkplaceUpgradeIndex))
         floor->UpgradeView().SetPointer(step.rawID);

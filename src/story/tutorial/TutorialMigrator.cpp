@@ -21,7 +21,8 @@ struct Milestone {
 };
 
 void Grant(const Milestone& milestone) {
-    for (TUTOR_NAME_ID step : milestone.steps) Context::TutorialModule().Controller().CompleteTutorialWithoutCallbacks(step);
+    for (TUTOR_NAME_ID step : milestone.steps)
+        Context::TutorialModule().Controller().CompleteTutorialWithoutCallbacks(step);
     for (LockType lock : milestone.locks) LockUtils::OpenGameExtension(lock);
     for (INDEPENDENT_POINTER_ID pointer : milestone.pointers) PointerTools::SetIndependentPointerShown(pointer);
     for (ComicsType strip : milestone.strips) ComicsUtils::SetComicsShown(strip, true);
@@ -47,7 +48,10 @@ void CatchUpWithCityFloors() {
           EnableButtonUpgradeBully, EnableButtonBonus, PurchaseStageButton},
          {Pointer::BonusesButton, Pointer::BonusItemView},
          {ComicsType::SCIENTIST_SPEED_UP_ACCESS}},
-        {{PurchaseThirdRobbery}, {EnableButtonChest}, {Pointer::ChestButton, Pointer::ChestItemView}, {ComicsType::CHESTS}},
+        {{PurchaseThirdRobbery},
+         {EnableButtonChest},
+         {Pointer::ChestButton, Pointer::ChestItemView},
+         {ComicsType::CHESTS}},
         {{PurchaseFourthRobbery}, {EnableMapButton}, {}, {ComicsType::MEET_GOVERNOR_MAP_ACCESS}},
         {{PurchaseFifthRobbery}, {EnableButtonTask}, {Pointer::Tasks}, {ComicsType::DAILY_TASKS}},
         {{PurchaseSixthRobbery}, {EscapeGame}, {}, {}},
