@@ -10,9 +10,23 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenState.h"
 
+#include <malloc.h>
+
 namespace Vorsa {
+namespace {
+
+/// Decoded pictures are large and short-lived. Left to itself, the allocator learns to keep their memory.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int LargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
+} // namespace
 
 Engine::Engine(const EngineOptions& options) : _audio(ContentFolder() / "Sounds", options.audio) {
+    ReturnLargeBlocksToTheSystem();
     PerRun<Screen>().pixels = options.screenPixels;
     Random::Seed(options.seed);
     RegisterEngineTypes();

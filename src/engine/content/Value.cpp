@@ -12,6 +12,7 @@ Value Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& 
     Value value;
     value.file = file;
     value.line = node.Mark().line + 1;
+    value.items.reserve(node.size());
     if (node.IsScalar()) {
         value.kind = Value::Kind::Text;
         value.text = node.Scalar();

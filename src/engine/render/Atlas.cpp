@@ -14,7 +14,9 @@ namespace Vorsa {
 namespace {
 
 constexpr int PageSide = 2048;
-constexpr size_t MaxPages = 8;
+/// Backdrops fill a page badly, so theirs are lower unless one needs more.
+constexpr int LowPageHeight = 1200;
+constexpr size_t MaxPages = 12;
 /// Making a texture can take several frames' time, so the next scene writes over some of the last one's.
 constexpr size_t MaxSparePages = 4;
 /// Larger pictures get pages of their own. The small ones, which overlap each other all the time, then share a page.
@@ -32,17 +34,17 @@ int RasterSizeFor(float pixels) {
 } // namespace
 
 struct Atlas::Page {
-    explicit Page(SDL_Renderer* renderer) {
+    Page(SDL_Renderer* renderer, int height) : height(height) {
         if (!renderer) return;
         texture.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, PageSide));
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, height));
         if (!texture) throw FatalError(SDL_GetError());
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
 
     void Begin(bool forBackdrops) {
         holdsBackdrops = forBackdrops;
-        stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
+        stbrp_init_target(&packer, PageSide, height, nodes.data(), PageSide);
     }
 
     /// Puts the bitmap inside a border of its repeated edge, which keeps filtering from reaching the neighbours.
@@ -60,6 +62,7 @@ struct Atlas::Page {
         for (const int x : {-1, bitmap.width}) putCut(x, 0, 1, bitmap.height);
     }
 
+    int height;
     bool holdsBackdrops = false;
     stbrp_context packer{};
     std::array<stbrp_node, PageSide> nodes{};
@@ -125,10 +128,10 @@ const Glyph& Atlas::GlyphOf(char32_t code, FontWeight weight, float size, float 
 
 SDL_Texture* Atlas::Texture(int page) const { return _pages[static_cast<size_t>(page)]->texture.get(); }
 
-void Atlas::AddPage(bool forBackdrops) {
-    if (_sparePages.empty()) _sparePages.push_back(std::make_unique<Page>(_renderer));
-    _pages.push_back(std::move(_sparePages.back()));
-    _sparePages.pop_back();
+void Atlas::AddPage(bool forBackdrops, int height) {
+    const auto spare = std::ranges::find(_sparePages, height, &Page::height);
+    _pages.push_back(spare == _sparePages.end() ? std::make_unique<Page>(_renderer, height) : std::move(*spare));
+    std::erase(_sparePages, nullptr);
     _pages.back()->Begin(forBackdrops);
 }
 
@@ -138,13 +141,14 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
     const bool isBackdrop = bitmap.width * bitmap.height > BackdropPixels;
     size_t page = 0;
     for (;; ++page) {
-        if (page == _pages.size()) AddPage(isBackdrop);
+        if (page == _pages.size()) AddPage(isBackdrop, isBackdrop && place.h <= LowPageHeight ? LowPageHeight : PageSide);
         if (_pages[page]->holdsBackdrops == isBackdrop && stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
     }
     _pages[page]->Upload(bitmap, place.x, place.y);
     const glm::vec2 lowerLeft(place.x + 1, place.y + 1 + bitmap.height);
     const glm::vec2 upperRight(place.x + 1 + bitmap.width, place.y + 1);
-    return {static_cast<int>(page), {lowerLeft / float{PageSide}, upperRight / float{PageSide}}};
+    const glm::vec2 pageSize(PageSide, _pages[page]->height);
+    return {static_cast<int>(page), {lowerLeft / pageSize, upperRight / pageSize}};
 }
 
 } // namespace Vorsa

@@ -53,7 +53,7 @@ public:
 private:
     struct Page;
 
-    void AddPage(bool forBackdrops);
+    void AddPage(bool forBackdrops, int height);
     AtlasRegion Pack(const Bitmap& bitmap);
 
     SDL_Renderer* _renderer = nullptr;

@@ -18,9 +18,14 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
     if (source && source->format->format != SDL_PIXELFORMAT_RGBA32)
         source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!source) throw std::runtime_error(SDL_GetError());
-    Bitmap bitmap(source->w, source->h);
-    SDL_ConvertPixels(source->w, source->h, SDL_PIXELFORMAT_RGBA32, source->pixels, source->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), source->w * 4);
+    Bitmap bitmap;
+    bitmap.width = source->w;
+    bitmap.height = source->h;
+    bitmap.pixels.reserve(static_cast<size_t>(source->w) * static_cast<size_t>(source->h));
+    for (int y = 0; y < source->h; ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(source->pixels) + y * source->pitch);
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + source->w);
+    }
     return bitmap;
 }
 
