@@ -36,8 +36,7 @@ int RasterSizeFor(float pixels) {
 struct Atlas::Page {
     Page(SDL_Renderer* renderer, int height) : height(height) {
         if (!renderer) return;
-        texture.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, height));
+        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, height));
         if (!texture) throw FatalError(SDL_GetError());
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
@@ -141,7 +140,8 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
     const bool isBackdrop = bitmap.width * bitmap.height > BackdropPixels;
     size_t page = 0;
     for (;; ++page) {
-        if (page == _pages.size()) AddPage(isBackdrop, isBackdrop && place.h <= LowPageHeight ? LowPageHeight : PageSide);
+        if (page == _pages.size())
+            AddPage(isBackdrop, isBackdrop && place.h <= LowPageHeight ? LowPageHeight : PageSide);
         if (_pages[page]->holdsBackdrops == isBackdrop && stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
     }
     _pages[page]->Upload(bitmap, place.x, place.y);
