@@ -52,6 +52,22 @@ TEST_F(NotificationsTest, WaitForTheLossOfFocusAndOnlyMarkedOnesOutlastTheReturn
     EXPECT_THAT(service.PendingNotifications(), IsEmpty());
 }
 
+TEST_F(NotificationsTest, EachEndsAsDeliveredOrAsExpired) {
+    const Object listener;
+    std::string heard;
+    service.LocalNotificationDelivered.Add(&listener, [&](const auto& one) { heard += "got" + one.Notification.Title; });
+    service.LocalNotificationExpired.Add(&listener, [&](const auto& one) { heard += "lost" + one.Notification.Title; });
+    service.Initialize({});
+    service.SendNotification({.Title = "Now"});
+    service.SendNotification(DueIn(60));
+
+    clock.Advance(61);
+    platform.Tick();
+    service.Update();
+    EXPECT_EQ(heard, "gotNowlost60");
+    EXPECT_THAT(service.PendingNotifications(), IsEmpty());
+}
+
 TEST_F(NotificationsTest, TheFileHasItsLayoutAndEveryCutOfItGivesNothing) {
     const DefaultSerializer serializer(file);
     const GameNotification kept{

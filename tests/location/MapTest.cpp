@@ -9,6 +9,7 @@
 #include "location/map/LocationButton.h"
 #include "location/map/MapSceneController.h"
 #include "story/locks/LockUtils.h"
+#include "engine/audio/AudioSource.h"
 
 #include <sstream>
 
@@ -104,6 +105,20 @@ TEST_F(MapTest, ARebirthKeepsOnlyThePacksAndDoublesCapacitiesForGood) {
     EXPECT_TRUE(PremPurchaseUtils::IsPurchased(PremPurchaseType::X2_ACTIVE_INCOME));
     EXPECT_EQ(Store().GetCollectingWorkplace(LocationType::City)->Capacity, 2 * 30);
     EXPECT_EQ(Store().GetAvailableBonuses().size(), 1U) << "the relaunch must not migrate the new game again";
+}
+
+TEST_F(MapTest, ItsAmbianceDoesNotFollowARebirthIntoTheCity) {
+    const auto heard = [] {
+        return std::ranges::any_of(FindAll<AudioSource>(), [](const AudioSource* source) {
+            return source->clip.name == "map_ambiance" && source->IsPlaying();
+        });
+    };
+    game.UntilScene("MainScene");
+    game.LoadScene("MapScene");
+    EXPECT_TRUE(heard());
+    GameBalance::RebirthGame();
+    game.UntilScene("MainScene");
+    EXPECT_FALSE(heard());
 }
 
 TEST_F(MapTest, TheHintFollowsTheMoneyUntilALockRaisesIt) {

@@ -284,6 +284,14 @@ TEST_F(ServicesTest, EffectsComeBackAfterAJourneyAndABusyPoolSparesItsLoops) {
     EXPECT_THAT(Playing("map_ambiance"), SizeIs(1));
 }
 
+TEST_F(ServicesTest, AClockSetBackDoesNotLengthenTheAdvertBudgetsRecharge) {
+    for (int use = 0; use < AdsDealer::UsesPerCharge; ++use) Context::AdsHelper().Dealer().UseAds();
+    Relaunch(-365 * 24 * 3600);
+    EXPECT_TRUE(Context::AdsHelper().Dealer().InRecharge());
+    game.Wait(AdsDealer::RechargeSeconds + 1);
+    EXPECT_FALSE(Context::AdsHelper().Dealer().InRecharge());
+}
+
 TEST_F(ServicesTest, TheMapTradesTheMusicForItsAmbiance) {
     PerRun<ContentLibrary>().Define("Scenes/MapScene", "children: []");
     Find<GameController>()->SetEnabled(true);

@@ -7,6 +7,10 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "support/StageTest.h"
+#include "economy/wallet/PlayerState.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Find.h"
+#include "ui/localization/LocalizedImage.h"
 
 #include <fstream>
 
@@ -72,6 +76,42 @@ TEST_F(SettingsTest, AFailedSaveIsReportedAndTheDialogStays) {
     game.Tap("Save");
     game.Until("\"The game could not be saved\"", 3);
     EXPECT_TRUE(game.CanTap("Save"));
+}
+
+using SideDialogsTest = StageTest;
+
+TEST_F(SideDialogsTest, TheLanguageChooserWrapsAroundAndStaysUntilItIsAnswered) {
+    int confirmations = 0;
+    Dialogs().ShowSelectLanguageDialog([&] { ++confirmations; }, {});
+    game.Wait(0.5);
+    const Picture english = Find<LocalizedImage>()->Get<Image>()->picture;
+    game.Tap("Previous");
+    EXPECT_EQ(game.TextOf("Title"), "Idioma");
+    EXPECT_NE(Find<LocalizedImage>()->Get<Image>()->picture, english);
+
+    game.Tap("360 40");
+    EXPECT_TRUE(Dialogs().HasActiveDialog());
+    game.Tap("Positive");
+    EXPECT_FALSE(Dialogs().HasActiveDialog());
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(Platform::Current().Preferences().GetString("LocaleHelper_key"), "es");
+}
+
+TEST_F(SideDialogsTest, TheSaveConflictComparesBothGamesAndKeepsTheChosenOne) {
+    PlayerState::AppendMoneyCount(1500);
+    Dialogs().ShowResolveSavesDialog(2e6, 7, ParseIsoTime("2025-12-31T23:59:00Z").value());
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("Server/Money"), "2m");
+    EXPECT_EQ(game.TextOf("Server/Time"), "2025-12-31 23:59 UTC");
+    EXPECT_EQ(game.TextOf("Local/Money"), "1.5k");
+
+    game.Tap("Local/Keep");
+    game.Until("\"Game saved to the cloud\"", 3);
+    PlayerState::AppendMoneyCount(1);
+    game.Tap("Server/Keep");
+    game.UntilScene("LogoScene", 3);
+    EXPECT_EQ(PlayerState::GetMoneyCount(), 1500);
+    EXPECT_FALSE(Platform::Current().Preferences().HasKey("cons")) << "only the settings dialog grants consent";
 }
 
 } // namespace

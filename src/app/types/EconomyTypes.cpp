@@ -16,12 +16,15 @@
 #include "location/bonuses/BonusView.h"
 #include "location/sky/PoliceDronesSettings.h"
 #include "progression/wheel/RouletteSettings.h"
+#include "economy/SaveRepair.h"
+#include "economy/setup/BonusesViewSetup.h"
 
 namespace Vorsa {
 
 void AddEconomyTypes(TypeRegistry& types) {
-    types.Add<VorsaContext, VorsaDataHelper, SettingsHolder, IncomeHelper, GlobalCapacityBoostController,
+    types.Add<VorsaContext, VorsaDataHelper, SettingsHolder, SaveRepair, IncomeHelper, GlobalCapacityBoostController,
               BonusesController, BackgroundWorkController, ActiveX2Controller>();
+    types.AddConfig<BonusesViewSetup>("Config/BonusesView");
     types.AddConfig<WorkplacesViewSetup>("Config/Workplaces/");
 }
 

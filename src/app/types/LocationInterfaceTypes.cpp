@@ -36,6 +36,7 @@
 #include "ui/motion/MovingSceneObject.h"
 #include "ui/widgets/ResizeProgressBar.h"
 #include "ui/widgets/ViewVideoButton.h"
+#include "location/bonuses/BonusesBackground.h"
 
 namespace Vorsa {
 
@@ -47,7 +48,7 @@ void AddLocationInterfaceTypes(TypeRegistry& types) {
     types.Add<HireManagerDialog, ManagerCard, AssignedManagerListItemView, UnassignedManagerListItemView,
               ManagersListDialog, SellManagerDialog>();
     types.Add<ActiveBonusesMultiplierView, ActiveBonusesMultiplier, BonusListItemView, BonusUiView, BonusUiViewSmall,
-              BonusView, BonusesDialog>();
+              BonusView, BonusesBackground, BonusesDialog>();
     types.Add<StatsDialog, StatsTitleView, WorkplaceStatsView, DeliveringStatsView, CollectingStatsView,
               RobberyStatsView>();
 }

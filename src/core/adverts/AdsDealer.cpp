@@ -5,6 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 namespace Vorsa {
 
 AdsDealer::AdsDealer() {
@@ -50,7 +52,8 @@ void AdsDealer::Evaluate() {
     if (now >= deadline)
         return Refill();
 
-    const int64_t secondsLeft = (deadline - now) / TicksPerSecond;
+    // A clock that was set back puts the deadline far ahead, but no recharge takes longer than a whole one.
+    const int64_t secondsLeft = std::min<int64_t>((deadline - now) / TicksPerSecond, RechargeSeconds);
     _inRecharge = true;
     _rechargeWait = Context::GetRoutineRunner().Invoke(static_cast<float>(secondsLeft), [this] { Refill(); });
 }

@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
+#include <cmath>
+
 namespace Vorsa {
 
 using enum MasterMixerGroup;
@@ -16,8 +18,9 @@ namespace {
 float PlayerLevel(MasterMixerGroup group) {
     if (group == NONE || group == MASTER)
         return 0;
-    return Platform::Current().Preferences().GetFloat(group == MUSIC ? AudioMixerController::MusicVolumePref
-                                                                     : AudioMixerController::SfxVolumePref);
+    const char* key = group == MUSIC ? AudioMixerController::MusicVolumePref : AudioMixerController::SfxVolumePref;
+    // No slider goes above 0, and a damaged preference must not deafen the player.
+    return std::fmin(Platform::Current().Preferences().GetFloat(key), 0.0f);
 }
 
 } // namespace

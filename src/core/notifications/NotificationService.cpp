@@ -17,6 +17,15 @@ int64_t DueTime(const PendingNotification& pending) {
     return pending.Notification.DeliveryTime.value_or(std::numeric_limits<int64_t>::max());
 }
 
+/// The event is raised only once the list is in order again, since a listener may schedule another.
+template <class Predicate>
+void Retire(std::vector<PendingNotification>& pending, const Event<const PendingNotification&>& event, Predicate isOver) {
+    std::vector<PendingNotification> over;
+    std::ranges::copy_if(pending, std::back_inserter(over), isOver);
+    std::erase_if(pending, isOver);
+    for (const PendingNotification& each : over) event(each);
+}
+
 } // namespace
 
 NotificationService::NotificationService(IGameNotificationsPlatform& platform, const Clock& clock,
@@ -63,9 +72,9 @@ void NotificationService::CancelAllNotifications() {
 void NotificationService::Update() {
     while (const auto received = _platform.PollNotificationReceived()) {
         if (_inForeground)
-            std::erase_if(_pending, [&](const auto& pending) { return pending.Notification.Id == received->Id; });
+            Retire(_pending, LocalNotificationDelivered, [&](const auto& pending) { return pending.Notification.Id == received->Id; });
     }
-    std::erase_if(_pending, [this](const auto& pending) { return DueTime(pending) < _clock.LocalTicks(); });
+    Retire(_pending, LocalNotificationExpired, [this](const auto& pending) { return DueTime(pending) < _clock.LocalTicks(); });
 }
 
 void NotificationService::OnFocus(bool focused) {

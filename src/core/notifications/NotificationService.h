@@ -2,6 +2,7 @@
 
 #include "core/notifications/DefaultSerializer.h"
 #include "platform/Clock.h"
+#include "engine/scene/Event.h"
 
 namespace Vorsa {
 
@@ -35,6 +36,10 @@ public:
     /// Once a frame: forgets what has been delivered or has expired.
     void Update();
     void OnFocus(bool focused);
+
+    /// A pending notification arrived while the game had the focus, or its time passed without that.
+    Event<const PendingNotification&> LocalNotificationDelivered;
+    Event<const PendingNotification&> LocalNotificationExpired;
 
 private:
     void OnForegrounding();

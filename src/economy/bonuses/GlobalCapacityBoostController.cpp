@@ -35,8 +35,10 @@ void GlobalCapacityBoostController::AssignBoosts() {
     using namespace GlobalCapacityBoostUtils;
     for (const auto source : {GlobalCapacityBoostType::Helicopter, GlobalCapacityBoostType::Roulette}) {
         const int64_t end = SaturatingAdd(GetBoostActivationTimeTics(source), GetBoostDurationTics(source));
-        const int64_t left = std::max<int64_t>(SaturatingSubtract(end, UtcNow()), 0);
-        GlobalCapacityBoost boost(left / TicksPerSecond, GetBoostRate(source));
+        const double rate = GetBoostRate(source);
+        // A rate below 1 is no boost: it would stall the workers, or have them carry debts.
+        const int64_t left = rate >= 1 ? std::max<int64_t>(SaturatingSubtract(end, UtcNow()), 0) : 0;
+        GlobalCapacityBoost boost(left / TicksPerSecond, rate);
         if (left > 0) boost.Activate(source);
         _boosts[source] = boost;
     }

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Random.h"
+#include "core/audio/SoundPlayer.h"
 
 namespace Vorsa {
 
@@ -32,5 +33,8 @@ void MapSceneController::OnStart() {
     PlayFromAnywhere(*_ballonAnimation2, "BallonAnim");
     Context::MusicPlayer().PlayMusic("vorsa", MusicPlayer::Channel::Music, 0.25F, true);
 }
+
+// A marker ends the ambiance as its journey begins, but a rebirth leaves the map without one.
+void MapSceneController::OnDestroyed() { Context::SoundPlayer().StopLoops(); }
 
 } // namespace Vorsa

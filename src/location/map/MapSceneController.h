@@ -10,6 +10,7 @@ class Animator;
 class MapSceneController : public Component {
     void OnEnabled() override;
     void OnStart() override;
+    void OnDestroyed() override;
 
     Ref<Animator> _airshipAnimation;
     Ref<Animator> _ballonAnimation;

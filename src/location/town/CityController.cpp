@@ -96,7 +96,7 @@ void CityController::CollectDiamonds() {
 void CityController::OnCreated() {
     const auto format = [](double value) { return LargeNumber::ToString(value); };
     for (const auto& counter : {_detailsIncome, _diamondsIncome})
-        counter->SetCustomFormatter("LocationInterface_empty_income_format", format);
+        if (counter) counter->SetCustomFormatter("LocationInterface_empty_income_format", format);
     for (const auto& counter : {_detailsAmount, _diamondsAmount}) counter->SetCustomFormatter(format);
 }
 
@@ -128,9 +128,9 @@ void CityController::UpdateUI() {
     const double mined = WholeMinedDiamonds();
     _diamondsCollectButton->GetNode().SetActive(mined >= 1);
     _diamondsAmount->SetTargetValue(mined, true);
-    _diamondsIncome->SetTargetValue(CityBalance::GetDiamondsIncome(1), false);
+    if (_diamondsIncome) _diamondsIncome->SetTargetValue(CityBalance::GetDiamondsIncome(1), false);
     _detailsAmount->SetTargetValue(PlayerState::GetDetailsCount(), true);
-    _detailsIncome->SetTargetValue(CityBalance::GetIncome(1), false);
+    if (_detailsIncome) _detailsIncome->SetTargetValue(CityBalance::GetIncome(1), false);
 }
 
 Routine CityController::Accrue() {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Vorsa {
+
+/// Brings the records of a damaged or hand-edited game within what the rules can work with, when the store has loaded
+/// and after a cloud copy has replaced it. Each change is logged and made in memory only, and no row is deleted.
+/// It comes after the store and the `SettingsHolder` on the context node.
+class SaveRepair : public Component {
+    void OnCreated() override;
+};
+
+} // namespace Vorsa

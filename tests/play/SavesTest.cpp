@@ -1,0 +1,121 @@
+#include "core/data/SqlManager.h"
+#include "core/util/Now.h"
+#include "economy/income/IncomeUtils.h"
+#include "economy/wallet/PlayerState.h"
+#include "engine/scene/Find.h"
+#include "platform/Files.h"
+#include "support/CityTest.h"
+#include "support/Syndicate.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
+
+namespace Vorsa {
+namespace {
+
+class SavesTest : public CityTest {
+protected:
+    SavesTest() { BuildCity(game, {.floors = 3, .level = 12, .managed = true}); }
+
+    static VorsaDataHelper& Store() { return VorsaContext::DataHelper(); }
+
+    static void CloseDialogs(Driver& driver) {
+        for (int tries = 0; tries < 5 && VorsaDialogsContainer::Current().OnBackKey(); ++tries) driver.RunFrame();
+    }
+
+    static void TapInSettings(Driver& driver, const std::string& button) {
+        CloseDialogs(driver);
+        driver.Run("tap Settings\nwait 0.5\ntap " + button + "\nwait 0.1\n");
+    }
+};
+
+TEST_F(SavesTest, ASharedCloudFolderCarriesTheGameToAnotherMachine) {
+    PlayerState::AppendDiamondsCount(77, HardCurrencyChangeValueType::NONE, HardCurrencyChangeReason::none);
+    const double income = IncomeUtils::GetGlobalActiveIncomePerSecond(Syndicate::Locations());
+    TapInSettings(game, "Save");
+    game.Quit();
+
+    const TempFolder otherData;
+    Options options;
+    options.platform.dataDir = otherData.Path();
+    options.platform.cloudDir = dataFolder.Path() / "cloud";
+    Driver other(options, game.GetClock().UtcTicks());
+    EnterCity(other);
+    // Its own workers are in mid-trip during the load, and must leave nothing in the game that replaces theirs.
+    BuildCity(other, {.floors = 5, .level = 40, .managed = true});
+    other.Wait(5);
+    TapInSettings(other, "Load");
+    other.UntilScene("MainScene");
+
+    other.Relaunch();
+    other.UntilScene("MainScene");
+    EXPECT_EQ(City().RobberiesCount(), 3);
+    EXPECT_EQ(PlayerState::GetDiamondsCount(), 77);
+    EXPECT_EQ(IncomeUtils::GetGlobalActiveIncomePerSecond(Syndicate::Locations()), income);
+    EXPECT_LT(Bag(Floor(3)), Floor(3).GetWorkplace()->Capacity * 3);
+    other.Quit();
+}
+
+struct Damage {
+    const char* name;
+    std::vector<std::string> statements;
+};
+
+std::vector<std::string> InEveryWorkplace(const std::string& change) {
+    return {"UPDATE Robbery SET " + change, "UPDATE Collecting SET " + change, "UPDATE Delivering SET " + change};
+}
+
+class DamagedSaveTest : public SavesTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveTest, TheCityStillEarnsAndItsDialogsOpen) {
+    for (const BonusType type : {BonusType::Bonus2, BonusType::Bonus4, BonusType::Bonus10}) {
+        const auto bonus = Syndicate::GiveBonus(type);
+        if (type == BonusType::Bonus10) continue;
+        bonus->LocationType = LocationType::City;
+        bonus->StartTime = UtcNow();
+        Store().Set(bonus);
+    }
+    game.Quit();
+    {
+        SqlManager database(dataFolder.Path() / "vorsa.db");
+        for (const std::string& statement : GetParam().statements) database.Execute(statement);
+    }
+    game.Relaunch();
+    game.UntilScene("MainScene");
+
+    const double before = PlayerState::GetMoneyCount();
+    WaitFor([&] { return PlayerState::GetMoneyCount() != before; });
+    EXPECT_GT(PlayerState::GetMoneyCount(), before);
+    game.Wait(3);
+    for (const char* opener : {"Stats", "Bonuses", "Floor1/Body/Manager", "Floor1/Body/UpgradeSign"}) {
+        CloseDialogs(game);
+        game.Tap(opener);
+        game.Wait(0.3);
+        EXPECT_TRUE(VorsaDialogsContainer::Current().HasActiveDialog()) << opener;
+    }
+}
+
+const std::string Many = "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 600) ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedSaveTest,
+    testing::Values(
+        Damage{"NegativeWorkplaces", InEveryWorkplace("Level = -7, Number = -1, BagMoney = -1e30, Purchased = 0")},
+        Damage{"HugeWorkplaces", InEveryWorkplace("Level = 9e18, Number = 9e18, BagMoney = 9e999, BonusId = 9e18")},
+        Damage{"UnknownLooks",
+               {"UPDATE Robbery SET SkinNumber = -9e18, PremiumTypeNumber = 99, NameKey = '{'",
+                "UPDATE Manager SET LocationType = 99, ViewType = -3, BonusType = 77, NameKey = '{0', HistoryKey = NULL"}},
+        Damage{"NegativeFactors",
+               {"UPDATE Manager SET BonusType = 1 + Id % 5, BonusValue = -1",
+                "UPDATE Bonus SET SpeedRatio = 0, CapacityRatio = -5",
+                "UPDATE Location SET ManagerPurchasesCount = -9e18, Purchased = 'no'"}},
+        Damage{"HugeFactors",
+               {"UPDATE Manager SET BonusType = 1 + Id % 5, BonusValue = 1e38",
+                "UPDATE Bonus SET SpeedRatio = 1e38, CapacityRatio = 9e18, Duration = 9e18",
+                "UPDATE Location SET ManagerPurchasesCount = 9e18, TotalIncomes = 9e999"}},
+        Damage{"CountlessRows",
+               {Many + "INSERT INTO Bonus (Id, SpeedRatio, CapacityRatio, Duration, StartTime, LocationType, Type) "
+                       "SELECT i, 2, 1000, 9e18, 1, 1, i % 20 FROM n",
+                Many + "INSERT INTO Robbery (Id, LocationType, Number) SELECT i, 1, i FROM n"}}),
+    [](const auto& damage) { return damage.param.name; });
+
+} // namespace
+} // namespace Vorsa
