@@ -42,7 +42,8 @@ void RepairLocation(VorsaDataHelper& store, const LocationData& data) {
         if (isFloor && ++floors > data.MaxRobberyCount)
             Correct("The number of floors", workplace->LocationType, LocationType::None);
         Correct("Workplace.Purchased", workplace->Purchased, true);
-        Limit("Workplace.Number", workplace->Number, 1, isFloor ? data.MaxRobberyCount : 1);
+        if (!isFloor || workplace->Number < 1 || workplace->Number > data.MaxRobberyCount)
+            Correct("Workplace.Number", workplace->Number, isFloor ? floors : 1);
         Limit("Workplace.Level", workplace->Level, 1, Unlimited);
         Limit("Workplace.BagMoney", workplace->BagMoney, 0, MaxMoney);
     }

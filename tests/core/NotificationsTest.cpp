@@ -55,7 +55,8 @@ TEST_F(NotificationsTest, WaitForTheLossOfFocusAndOnlyMarkedOnesOutlastTheReturn
 TEST_F(NotificationsTest, EachEndsAsDeliveredOrAsExpired) {
     const Object listener;
     std::string heard;
-    service.LocalNotificationDelivered.Add(&listener, [&](const auto& one) { heard += "got" + one.Notification.Title; });
+    service.LocalNotificationDelivered.Add(&listener,
+                                           [&](const auto& one) { heard += "got" + one.Notification.Title; });
     service.LocalNotificationExpired.Add(&listener, [&](const auto& one) { heard += "lost" + one.Notification.Title; });
     service.Initialize({});
     service.SendNotification({.Title = "Now"});

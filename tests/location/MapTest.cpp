@@ -3,13 +3,13 @@
 #include "economy/EconomyTest.h"
 #include "economy/balance/LocationUtils.h"
 #include "economy/packs/PremPurchaseUtils.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "location/map/LoadSceneButton.h"
 #include "location/map/LocationButton.h"
 #include "location/map/MapSceneController.h"
 #include "story/locks/LockUtils.h"
-#include "engine/audio/AudioSource.h"
 
 #include <sstream>
 

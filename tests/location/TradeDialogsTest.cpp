@@ -67,7 +67,8 @@ TEST_F(TradeDialogsTest, TheFloorDialogSellsOnlyToWhoeverCanPay) {
     const WorkplaceSetup& setup = City().GetLocationData().RobberySetup;
     std::vector<int> boughtSkins;
     const auto tryToBuy = [&](bool forDiamonds) {
-        Dialogs().ShowOpenFloorDialog(setup, 2, 3, forDiamonds, 1, LoadConfig<WorkplacesPreviewSetup>("Config/Previews/City"),
+        Dialogs().ShowOpenFloorDialog(setup, 2, 3, forDiamonds, 1,
+                                      LoadConfig<WorkplacesPreviewSetup>("Config/Previews/City"),
                                       [&](int skin) { boughtSkins.push_back(skin); });
         Tap(forDiamonds ? "BuyForDiamonds" : "Frame/Buy");
         const bool refused = game.Sees("dialog_no_money/Frame");

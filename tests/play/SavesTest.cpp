@@ -38,6 +38,7 @@ TEST_F(SavesTest, ASharedCloudFolderCarriesTheGameToAnotherMachine) {
     options.platform.dataDir = otherData.Path();
     options.platform.cloudDir = dataFolder.Path() / "cloud";
     Driver other(options, game.GetClock().UtcTicks());
+    other.SkipTutorial();
     EnterCity(other);
     // Its own workers are in mid-trip during the load, and must leave nothing in the game that replaces theirs.
     BuildCity(other, {.floors = 5, .level = 40, .managed = true});
@@ -58,6 +59,8 @@ struct Damage {
     const char* name;
     std::vector<std::string> statements;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 std::vector<std::string> InEveryWorkplace(const std::string& change) {
     return {"UPDATE Robbery SET " + change, "UPDATE Collecting SET " + change, "UPDATE Delivering SET " + change};
@@ -100,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Damage{"NegativeWorkplaces", InEveryWorkplace("Level = -7, Number = -1, BagMoney = -1e30, Purchased = 0")},
         Damage{"HugeWorkplaces", InEveryWorkplace("Level = 9e18, Number = 9e18, BagMoney = 9e999, BonusId = 9e18")},
-        Damage{"UnknownLooks",
-               {"UPDATE Robbery SET SkinNumber = -9e18, PremiumTypeNumber = 99, NameKey = '{'",
-                "UPDATE Manager SET LocationType = 99, ViewType = -3, BonusType = 77, NameKey = '{0', HistoryKey = NULL"}},
+        Damage{
+            "UnknownLooks",
+            {"UPDATE Robbery SET SkinNumber = -9e18, PremiumTypeNumber = 99, NameKey = '{'",
+             "UPDATE Manager SET LocationType = 99, ViewType = -3, BonusType = 77, NameKey = '{0', HistoryKey = NULL"}},
         Damage{"NegativeFactors",
                {"UPDATE Manager SET BonusType = 1 + Id % 5, BonusValue = -1",
                 "UPDATE Bonus SET SpeedRatio = 0, CapacityRatio = -5",
@@ -115,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                {Many + "INSERT INTO Bonus (Id, SpeedRatio, CapacityRatio, Duration, StartTime, LocationType, Type) "
                        "SELECT i, 2, 1000, 9e18, 1, 1, i % 20 FROM n",
                 Many + "INSERT INTO Robbery (Id, LocationType, Number) SELECT i, 1, i FROM n"}}),
-    [](const auto& damage) { return damage.param.name; });
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Vorsa

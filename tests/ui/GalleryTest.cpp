@@ -1,6 +1,4 @@
-#include "engine/content/Config.h"
 #include "engine/figure/Figure.h"
-#include "engine/figure/FigureData.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Find.h"
@@ -46,7 +44,6 @@ TEST_F(GalleryTest, TheControlsAnswerTaps) {
     game.Wait(1);
     EXPECT_FLOAT_EQ(fill.Size().x, 280) << "the later value must end the earlier animation";
     EXPECT_FLOAT_EQ(fill.At().x - fill.Size().x / 2, -265) << "the left edge stays";
-    game.Shot("/tmp/audit/controls.png");
 }
 
 TEST_F(GalleryTest, TheLightsPulseAndBlinkWithinTheirRanges) {
@@ -66,7 +63,6 @@ TEST_F(GalleryTest, TheLightsPulseAndBlinkWithinTheirRanges) {
     }
     EXPECT_THAT(darkFrames, testing::AllOf(testing::Gt(0), testing::Lt(60)));
     EXPECT_EQ(PerRun<Screen>().targetFrameRate, 100);
-    game.Shot("/tmp/audit/effects.png");
 }
 
 TEST_F(GalleryTest, ThePropsInTheWorldMoveWhenAsked) {
@@ -80,7 +76,7 @@ TEST_F(GalleryTest, ThePropsInTheWorldMoveWhenAsked) {
     EXPECT_NEAR(glm::distance(effects.Find("Bag")->Position(), effects.Find("Landing")->Position()), 0, 0.001);
 
     const auto& stranger = effects.Find("Stranger")->Require<Figure>();
-    EXPECT_NE(&stranger.Data(), &LoadConfig<FigureData>("Figures/Robber"));
+    EXPECT_FALSE(stranger.HasClip("bag_fly")) << "the robber must have been replaced";
     EXPECT_EQ(stranger.CurrentClip(), "walk");
 }
 

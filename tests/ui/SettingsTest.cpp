@@ -2,14 +2,14 @@
 #include "core/data/DataHelper.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
+#include "economy/wallet/PlayerState.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "support/StageTest.h"
-#include "economy/wallet/PlayerState.h"
-#include "engine/render/Image.h"
-#include "engine/scene/Find.h"
 #include "ui/localization/LocalizedImage.h"
 
 #include <fstream>

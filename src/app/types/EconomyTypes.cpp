@@ -1,4 +1,5 @@
 #include "app/GameTypes.h"
+#include "economy/SaveRepair.h"
 #include "economy/VorsaContext.h"
 #include "economy/bonuses/BonusesController.h"
 #include "economy/bonuses/GlobalCapacityBoostController.h"
@@ -6,6 +7,7 @@
 #include "economy/income/BackgroundWorkController.h"
 #include "economy/income/IncomeHelper.h"
 #include "economy/setup/BonusesSetup.h"
+#include "economy/setup/BonusesViewSetup.h"
 #include "economy/setup/LocationDataContainer.h"
 #include "economy/setup/OffersConfig.h"
 #include "economy/setup/SettingsHolder.h"
@@ -16,8 +18,6 @@
 #include "location/bonuses/BonusView.h"
 #include "location/sky/PoliceDronesSettings.h"
 #include "progression/wheel/RouletteSettings.h"
-#include "economy/SaveRepair.h"
-#include "economy/setup/BonusesViewSetup.h"
 
 namespace Vorsa {
 

@@ -11,6 +11,7 @@
 #include "location/bonuses/BonusListItemView.h"
 #include "location/bonuses/BonusUiView.h"
 #include "location/bonuses/BonusView.h"
+#include "location/bonuses/BonusesBackground.h"
 #include "location/bonuses/BonusesDialog.h"
 #include "location/buying/BuyWorkplaceDialog.h"
 #include "location/buying/BuyWorkplaceView.h"
@@ -36,7 +37,6 @@
 #include "ui/motion/MovingSceneObject.h"
 #include "ui/widgets/ResizeProgressBar.h"
 #include "ui/widgets/ViewVideoButton.h"
-#include "location/bonuses/BonusesBackground.h"
 
 namespace Vorsa {
 

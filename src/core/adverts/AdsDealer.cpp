@@ -12,8 +12,7 @@ namespace Vorsa {
 AdsDealer::AdsDealer() {
     Evaluate();
     Context::ApplicationPause().Add(this, [this](bool paused) {
-        if (paused && _inRecharge)
-            Evaluate();
+        if (paused && _inRecharge) Evaluate();
     });
 }
 
@@ -23,8 +22,7 @@ AdsDealer::~AdsDealer() {
 }
 
 void AdsDealer::UseAds() {
-    if (--_currentAdsCount > 0)
-        return;
+    if (--_currentAdsCount > 0) return;
     SetRecharge();
     Empty();
 }
@@ -49,8 +47,7 @@ void AdsDealer::Evaluate() {
     _rechargeWait.Stop();
     const int64_t deadline = Context::DataHelper().GetLong(AdsRechargeKey);
     const int64_t now = Platform::Current().Clock().LocalTicks();
-    if (now >= deadline)
-        return Refill();
+    if (now >= deadline) return Refill();
 
     // A clock that was set back puts the deadline far ahead, but no recharge takes longer than a whole one.
     const int64_t secondsLeft = std::min<int64_t>((deadline - now) / TicksPerSecond, RechargeSeconds);

@@ -16,8 +16,7 @@ using enum MasterMixerGroup;
 namespace {
 
 float PlayerLevel(MasterMixerGroup group) {
-    if (group == NONE || group == MASTER)
-        return 0;
+    if (group == NONE || group == MASTER) return 0;
     const char* key = group == MUSIC ? AudioMixerController::MusicVolumePref : AudioMixerController::SfxVolumePref;
     // No slider goes above 0, and a damaged preference must not deafen the player.
     return std::fmin(Platform::Current().Preferences().GetFloat(key), 0.0f);
@@ -27,14 +26,10 @@ float PlayerLevel(MasterMixerGroup group) {
 
 MixerGroup AudioMixerController::GetMixerGroup(MasterMixerGroup group) {
     switch (group) {
-    case SFX:
-        return MixerGroup::Effects;
-    case SFXCONST:
-        return MixerGroup::Interface;
-    case MUSIC:
-        return MixerGroup::Music;
-    default:
-        return MixerGroup::Master;
+    case SFX: return MixerGroup::Effects;
+    case SFXCONST: return MixerGroup::Interface;
+    case MUSIC: return MixerGroup::Music;
+    default: return MixerGroup::Master;
     }
 }
 
@@ -52,15 +47,12 @@ void AudioMixerController::SetSlowUnMuteMixerGroup(MasterMixerGroup group, float
 }
 
 void AudioMixerController::OnStart() {
-    for (const MasterMixerGroup group : {MUSIC, SFX, SFXCONST})
-        Restore(group);
+    for (const MasterMixerGroup group : {MUSIC, SFX, SFXCONST}) Restore(group);
     // A scene change kills every tween, among them the fade that was bringing the effects back.
     PerRun<Scenes>().ActiveChanged.Add(this, [this] { Restore(SFX); });
 }
 
-void AudioMixerController::Restore(MasterMixerGroup group) {
-    SetMixerGroupVolume(group, PlayerLevel(group));
-}
+void AudioMixerController::Restore(MasterMixerGroup group) { SetMixerGroupVolume(group, PlayerLevel(group)); }
 
 void AudioMixerController::Fade(MasterMixerGroup group, float decibels, float seconds) {
     const MixerGroup bus = GetMixerGroup(group);

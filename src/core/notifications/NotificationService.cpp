@@ -19,7 +19,8 @@ int64_t DueTime(const PendingNotification& pending) {
 
 /// The event is raised only once the list is in order again, since a listener may schedule another.
 template <class Predicate>
-void Retire(std::vector<PendingNotification>& pending, const Event<const PendingNotification&>& event, Predicate isOver) {
+void Retire(std::vector<PendingNotification>& pending, const Event<const PendingNotification&>& event,
+            Predicate isOver) {
     std::vector<PendingNotification> over;
     std::ranges::copy_if(pending, std::back_inserter(over), isOver);
     std::erase_if(pending, isOver);
@@ -33,23 +34,19 @@ NotificationService::NotificationService(IGameNotificationsPlatform& platform, c
     : _platform(platform), _clock(clock), _serializer(dataDir / FileName) {}
 
 void NotificationService::Initialize(std::span<const GameNotificationChannel> channels) {
-    if (_initialized)
-        throw std::logic_error("NotificationsManager already initialized.");
+    if (_initialized) throw std::logic_error("NotificationsManager already initialized.");
     _initialized = true;
-    for (const GameNotificationChannel& channel : channels)
-        _platform.RegisterChannel(channel);
+    for (const GameNotificationChannel& channel : channels) _platform.RegisterChannel(channel);
     OnForegrounding();
 }
 
 void NotificationService::SendNotification(GameNotification notification) {
-    if (notification.Group.empty())
-        notification.Group = DefaultChannel;
+    if (notification.Group.empty()) notification.Group = DefaultChannel;
     ScheduleNotification(std::move(notification));
 }
 
 PendingNotification& NotificationService::ScheduleNotification(GameNotification notification) {
-    if (!_initialized)
-        throw std::logic_error("Must call Initialize() first.");
+    if (!_initialized) throw std::logic_error("Must call Initialize() first.");
 
     if (!notification.DeliveryTime) {
         _platform.ScheduleNotification(notification);
@@ -63,8 +60,7 @@ PendingNotification& NotificationService::ScheduleNotification(GameNotification 
 }
 
 void NotificationService::CancelAllNotifications() {
-    if (!_initialized)
-        return;
+    if (!_initialized) return;
     _platform.CancelAllScheduledNotifications();
     _pending.clear();
 }
@@ -72,14 +68,15 @@ void NotificationService::CancelAllNotifications() {
 void NotificationService::Update() {
     while (const auto received = _platform.PollNotificationReceived()) {
         if (_inForeground)
-            Retire(_pending, LocalNotificationDelivered, [&](const auto& pending) { return pending.Notification.Id == received->Id; });
+            Retire(_pending, LocalNotificationDelivered,
+                   [&](const auto& pending) { return pending.Notification.Id == received->Id; });
     }
-    Retire(_pending, LocalNotificationExpired, [this](const auto& pending) { return DueTime(pending) < _clock.LocalTicks(); });
+    Retire(_pending, LocalNotificationExpired,
+           [this](const auto& pending) { return DueTime(pending) < _clock.LocalTicks(); });
 }
 
 void NotificationService::OnFocus(bool focused) {
-    if (!_initialized)
-        return;
+    if (!_initialized) return;
     _inForeground = focused;
     if (focused)
         OnForegrounding();
@@ -91,8 +88,7 @@ void NotificationService::OnForegrounding() {
     _platform.OnForeground();
     CancelAllNotifications();
     for (GameNotification& kept : _serializer.Deserialize()) {
-        if (kept.DeliveryTime > _clock.LocalTicks())
-            ScheduleNotification(std::move(kept)).Reschedule = true;
+        if (kept.DeliveryTime > _clock.LocalTicks()) ScheduleNotification(std::move(kept)).Reschedule = true;
     }
 }
 
@@ -105,28 +101,23 @@ void NotificationService::OnBackgrounding() {
 
     std::vector<GameNotification> kept;
     for (const auto& [notification, reschedule] : _pending) {
-        if (reschedule && notification.DeliveryTime)
-            kept.push_back(notification);
+        if (reschedule && notification.DeliveryTime) kept.push_back(notification);
     }
     _serializer.Serialize(kept);
 }
 
 void NotificationService::HandOver() {
     // Unless the game numbers the badges itself, they count up in the order of delivery.
-    const bool numberBadges =
-        std::ranges::none_of(_pending, [](const auto& pending) { return pending.Notification.BadgeNumber.has_value(); });
-    if (numberBadges)
-        std::ranges::stable_sort(_pending, {}, DueTime);
+    const bool numberBadges = std::ranges::none_of(
+        _pending, [](const auto& pending) { return pending.Notification.BadgeNumber.has_value(); });
+    if (numberBadges) std::ranges::stable_sort(_pending, {}, DueTime);
 
     int32_t badge = 0;
     for (auto& [notification, reschedule] : _pending) {
-        if (notification.Scheduled)
-            continue;
-        if (numberBadges)
-            notification.BadgeNumber = ++badge;
+        if (notification.Scheduled) continue;
+        if (numberBadges) notification.BadgeNumber = ++badge;
         _platform.ScheduleNotification(notification);
-        if (numberBadges)
-            notification.BadgeNumber.reset();
+        if (numberBadges) notification.BadgeNumber.reset();
     }
 }
 

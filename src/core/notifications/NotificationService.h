@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/notifications/DefaultSerializer.h"
-#include "platform/Clock.h"
 #include "engine/scene/Event.h"
+#include "platform/Clock.h"
 
 namespace Vorsa {
 

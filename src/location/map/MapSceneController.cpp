@@ -2,12 +2,12 @@
 
 #include "core/Context.h"
 #include "core/audio/MusicPlayer.h"
+#include "core/audio/SoundPlayer.h"
 #include "core/services/AchievementsUtils.h"
 #include "engine/figure/Animator.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Random.h"
-#include "core/audio/SoundPlayer.h"
 
 namespace Vorsa {
 
