@@ -26,6 +26,7 @@ template <class Player> void Play(benchmark::State& state, const char* scene, co
     Options options;
     options.platform.dataDir = folder.Path();
     Driver game(options, ParseIsoTime(Driver::DefaultStart).value());
+    game.SkipTutorial();
     game.UntilScene("MainScene");
 
     std::vector<double> frames;

@@ -9,7 +9,7 @@ namespace Vorsa {
 /// A launched game with thirty managed floors in each of the four locations.
 struct Empire {
     Empire() : game(OptionsIn(folder), ParseIsoTime(Driver::DefaultStart).value()) {
-        game.Wait(0.1);
+        game.SkipTutorial();
         for (const LocationData* location : Syndicate::Locations().GetAll()) Syndicate::Found(location->Type, 30);
     }
 

@@ -26,6 +26,7 @@ inline void OpenAllLocks() {
 
 /// Takes a game that was just launched to the City, with every feature open.
 inline void EnterCity(Driver& game) {
+    game.SkipTutorial();
     game.UntilScene("MainScene");
     OpenAllLocks();
     game.RunFrame();

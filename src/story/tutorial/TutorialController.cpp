@@ -22,7 +22,6 @@
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "story/tutorial/TutorialModule.h"
 
-#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace Vorsa {
@@ -76,12 +75,7 @@ void TutorialController::AutoRecheckTutor() {
     MainBranchContainer::OpenHiringLocks();
 }
 
-void TutorialController::SetNextTutor() {
-    const auto& steps = _mainBranchContainer.GetMainTutor();
-    const auto next = std::ranges::find_if(
-        steps, [this](const Tutor& step) { return !_tutorialProgressService.IsFinished(step.rawID); });
-    SetCurrent(next == steps.end() ? nullptr : &*next);
-}
+void TutorialController::SetNextTutor() { SetCurrent(_tutorBranches.GetAvailableTutor()); }
 
 void TutorialController::SetCurrent(const Tutor* step) {
     if (std::exchange(_currentBoardTutor, step) == step || !step) return;
@@ -103,8 +97,9 @@ void TutorialController::ReinitializeController() {
 }
 
 void TutorialController::CompleteOwnedPurchase(const Tutor& step) {
-    // The step may bring a strip, and one that is asked for while another is on screen would be lost.
-    if (views.comicsesController && views.comicsesController->IsShowing())
+    // The step may bring a strip, which would be lost in a scene without strips or while another is on screen.
+    if (!views.comicsesController) return;
+    if (views.comicsesController->IsShowing())
         _module.TryReinitializeTutor();
     else
         CompleteTutor(step);
@@ -121,7 +116,7 @@ void TutorialController::CompleteTutor(const Tutor& step) {
 }
 
 void TutorialController::CompleteTutorialWithoutCallbacks(TUTOR_NAME_ID id) {
-    const Tutor* step = _mainBranchContainer.TryGetTutor(id);
+    const Tutor* step = _tutorBranches.GetTutor(id);
     if (!step) return;
     _tutorialProgressService.SetFinished(id);
     SetCurrent(step);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
-#include "story/tutorial/MainBranchContainer.h"
+#include "story/tutorial/TutorBranches.h"
 #include "story/tutorial/TutorialDelegates.h"
 #include "story/tutorial/TutorialProgressService.h"
 
@@ -55,7 +55,7 @@ private:
 
     TutorialModule& _module;
     TutorialProgressService _tutorialProgressService;
-    MainBranchContainer _mainBranchContainer{*this};
+    TutorBranches _tutorBranches{_tutorialProgressService, *this};
     TutorialDelegates _tutorialDelegates{[this](const Tutor& step) { CompleteTutor(step); }};
     const Tutor* _currentBoardTutor = nullptr;
 };

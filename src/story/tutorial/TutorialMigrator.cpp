@@ -76,14 +76,19 @@ struct Migration {
 
 constexpr Migration Migrations[] = {{"0.5.0", CatchUpWithCityFloors}};
 
+const std::string MigrationCompletedKey = "TutorialMigrator.MigrationCompletedKey";
+
+bool IsMigrated(const char* version) { return Context::DataHelper().GetLong(MigrationCompletedKey + version) == 1; }
+
+void SetAsMigrated(const char* version) { Context::DataHelper().SetLong(MigrationCompletedKey + version, 1); }
+
 } // namespace
 
 void TutorialMigrator::Migrate(const std::function<void()>& onComplete) const {
     for (const Migration& migration : Migrations) {
-        const std::string key = std::string("TutorialMigrator.MigrationCompletedKey") + migration.version;
-        if (Context::DataHelper().GetLong(key) == 1) continue;
+        if (IsMigrated(migration.version)) continue;
         migration.run();
-        Context::DataHelper().SetLong(key, 1);
+        SetAsMigrated(migration.version);
     }
     if (onComplete) onComplete();
 }
