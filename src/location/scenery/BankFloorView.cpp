@@ -29,6 +29,7 @@ void BankFloorView::Setup(const Robbery& robbery) {
     ColourLasers(*_lasersParent, skin._laserColor);
     ColourLasers(*_storageLasersParent, skin._storageLaserColor);
     ColourLasers(*_onStorageLasersParent, skin._laserOnStorageColor);
+    skin._props.Instantiate(_propsParent.Get());
 }
 
 } // namespace Vorsa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Template.h"
 #include "engine/math/Color.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
@@ -25,10 +26,13 @@ struct BankFloorSkin {
     Color _laserColor;
     Color _laserOnStorageColor;
     std::string _skinName;
+    /// The staff, and whatever else moves in this look.
+    Template _props;
 };
 BOOST_DESCRIBE_STRUCT(BankFloorSkin, (),
                       (_background, _wall, _columns, _ground, _bag, _storageDoor, _storageGround, _storageWall,
-                       _storagePrey, _storagePreyUp, _storageLaserColor, _laserColor, _laserOnStorageColor, _skinName))
+                       _storagePrey, _storagePreyUp, _storageLaserColor, _laserColor, _laserOnStorageColor, _skinName,
+                       _props))
 
 /// Dresses a floor of the Bank, and tells the floor which loot its collector is to be seen with.
 class BankFloorView : public Component, public IRobberySkinController {
@@ -50,12 +54,13 @@ private:
     Ref<Node> _lasersParent;
     Ref<Node> _storageLasersParent;
     Ref<Node> _onStorageLasersParent;
+    Ref<Node> _propsParent;
 
     BOOST_DESCRIBE_CLASS(BankFloorView, (Component), (), (),
                          (_backgroundRenderer, _wallRenderer, _columnsRenderer, _groundRenderer, _bagRenderer,
                           _storageDoorRenderer, _storageGroundRenderer, _storageWallRenderer, _storagePreyRenderer,
                           _storagePreyUpRenderer, _floorSkins, _lasersParent, _storageLasersParent,
-                          _onStorageLasersParent))
+                          _onStorageLasersParent, _propsParent))
 };
 
 } // namespace Vorsa

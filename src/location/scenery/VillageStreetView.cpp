@@ -1,6 +1,7 @@
 #include "location/scenery/VillageStreetView.h"
 
 #include "economy/records/Workplace.h"
+#include "engine/figure/Figure.h"
 #include "engine/render/Image.h"
 
 namespace Vorsa {
@@ -10,6 +11,8 @@ void VillageStreetView::Setup(const Robbery& robbery) {
     _housesRenderer->picture = skin._housesSprite;
     _oneHouseRenderer->picture = skin._oneHouseSprite;
     _streetRenderer->picture = skin._streetSprite;
+    _victim->SetSkin(skin._victimSkin);
+    skin._props.Instantiate(_propsParent.Get());
 }
 
 } // namespace Vorsa
