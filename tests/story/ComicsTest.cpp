@@ -114,6 +114,30 @@ TEST_F(ComicsTest, TheHappyEndLeadsToTheBossWhenLeftAloneAndToTheStartWhenFinish
     EXPECT_EQ(StripOnScreen(), PRE_START_1);
 }
 
+TEST_F(ComicsTest, TheVillagesTwoPagesStartOverUntilBothHaveBeenRead) {
+    for (ComicsType page : {VILLAGE_GET_1, VILLAGE_GET_2}) ComicsUtils::SetComicsShown(page, false);
+    for (int visit = 0; visit < 2; ++visit) {
+        game.LoadScene("VillageScene");
+        EXPECT_EQ(StripOnScreen(), VILLAGE_GET_1);
+        pupil.FinishStrip();
+        EXPECT_EQ(StripOnScreen(), VILLAGE_GET_2);
+    }
+    pupil.FinishStrip();
+    game.LoadScene("VillageScene");
+    EXPECT_EQ(StripOnScreen(), NONE);
+}
+
+TEST_F(ComicsTest, TheBanksStripReloadsItsSceneOnce) {
+    ComicsUtils::SetComicsShown(BANK_ROBBERY, false);
+    game.LoadScene("BankScene");
+    const Ref<ComicsesController> firstVisit = Find<ComicsesController>();
+    EXPECT_EQ(StripOnScreen(), BANK_ROBBERY);
+    pupil.FinishStrip();
+    game.Wait(0.5);
+    EXPECT_FALSE(firstVisit);
+    EXPECT_EQ(StripOnScreen(), NONE);
+}
+
 TEST_F(ComicsTest, TheVillagesSecondStreetTellsOfTheTenthWhichPays) {
     ComicsUtils::SetComicsShown(VILLAGE_10TH_STREET_TASK, false);
     BuyVillageFloor(2);

@@ -149,7 +149,7 @@ TEST_F(HintsTest, AHintBubbleOpensInwardsAndItsSwipeDragsTheGhostKnobAlong) {
     EXPECT_EQ(knob.GetNode().Position().x, 0);
 }
 
-TEST_F(HintsTest, TheMapTellsOfTheHuntsOnlyOnceTheyAreOpen) {
+TEST_F(HintsTest, TheMapTellsOfTheHuntsOnceTheyAreOpenAndLeadsToThem) {
     ComicsUtils::SetComicsShown(ComicsType::WANTED_PERSONS_ACCESS, false);
     LockUtils::CloseGameExtension(LockType::WantedPersons);
     game.LoadScene("MapScene");
@@ -157,6 +157,8 @@ TEST_F(HintsTest, TheMapTellsOfTheHuntsOnlyOnceTheyAreOpen) {
     LockUtils::OpenGameExtension(LockType::WantedPersons);
     game.LoadScene("MapScene");
     EXPECT_EQ(StripOnScreen(), ComicsType::WANTED_PERSONS_ACCESS);
+    Pupil(game).FinishStrip();
+    game.UntilScene("WantedScene");
 }
 
 } // namespace
