@@ -1,0 +1,59 @@
+#include "bot/Bot.h"
+
+#include "driver/Driver.h"
+#include "location/LocationController.h"
+
+namespace Vorsa {
+namespace {
+
+constexpr double SecondsPerHour = 3600;
+/// A player who had bought nothing for this long would have given up.
+constexpr double StuckSeconds = 2 * SecondsPerHour;
+
+} // namespace
+
+Bot::Bot(Driver& game, Habits habits, std::ostream& out)
+    : _game(game), _habits(habits), _finger(game), _diary(game.GetClock(), out),
+      _sittingEnd(habits.firstSittingHours * SecondsPerHour) {}
+
+void Bot::PlayUntil(const std::string& milestone, double limitHours) {
+    while (!_diary.Reached(milestone)) {
+        if (_diary.SecondsPlayed() > limitHours * SecondsPerHour)
+            throw std::runtime_error(fmt::format("{} was not reached in {} hours of play", milestone, limitHours));
+        if (_diary.SecondsSincePurchase() > StuckSeconds) throw std::runtime_error("nothing can be bought any more");
+        TakeTurn();
+    }
+    ClearTheScreen();
+}
+
+void Bot::TakeTurn() {
+    ClearTheScreen();
+    if (!LocationController::Instance()) return _game.Wait(1);
+    _diary.Observe(CanBuyAnything());
+
+    for (const auto errand : {&Bot::SendIdleWorkers, &Bot::PunchDrones, &Bot::OpenChests, &Bot::CollectTasks,
+                              &Bot::UseBonus, &Bot::Shop, &Bot::ChoosePlace}) {
+        const double before = _diary.SecondsPlayed();
+        (this->*errand)();
+        if (_diary.SecondsPlayed() > before) ClearTheScreen();
+    }
+    _diary.Observe(CanBuyAnything());
+    Rest();
+}
+
+void Bot::Rest() {
+    // The further the game has come, the less often a player looks at his wallet.
+    _game.Wait(std::clamp(_diary.SecondsPlayed() / 200, 0.5, 15.0));
+    if (_diary.SecondsPlayed() < _sittingEnd) return;
+    const double absence = _habits.absenceHours * SecondsPerHour;
+    _game.Relaunch(absence);
+    _diary.NoteAbsence(absence);
+    _sittingEnd += _habits.sittingHours * SecondsPerHour;
+    Tell("returns after a break");
+}
+
+void Bot::Tell(const std::string& event) const {
+    if (_habits.tellsAll) _diary.Note(event);
+}
+
+} // namespace Vorsa
