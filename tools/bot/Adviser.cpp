@@ -12,17 +12,15 @@
 namespace Vorsa {
 namespace {
 
-using enum WorkplaceKind;
-
-constexpr std::array Links{Robbery, Collecting, Delivering};
+constexpr std::array Links{WorkplaceKind::Robbery, WorkplaceKind::Collecting, WorkplaceKind::Delivering};
 /// How many levels a player looks ahead for a jump in capacity or crew.
 constexpr int64_t Foresight = 12;
 /// A level goes on paying after the goal is reached, so it may take somewhat longer than that to pay for itself.
 constexpr double Patience = 1.5;
 
 const WorkplaceSetup& SetupOf(const LocationData& location, const Workplace& workplace) {
-    if (workplace.Kind() == Robbery) return location.RobberySetup;
-    return workplace.Kind() == Collecting ? location.CollectingSetup : location.DeliveringSetup;
+    if (workplace.Kind() == WorkplaceKind::Robbery) return location.RobberySetup;
+    return workplace.Kind() == WorkplaceKind::Collecting ? location.CollectingSetup : location.DeliveringSetup;
 }
 
 /// The game's own estimate takes the lift's ride for far longer than it is.
@@ -38,7 +36,7 @@ double TripsPerSecond(const LocationData& location, const Workplace& workplace) 
     const auto manager = store.GetManager(workplace);
     double seconds = WorkerUtils::GetWorkCycleDuration(workplace, setup, manager.get(), location.Type);
     if (const auto bonus = store.GetBonus(workplace)) seconds *= bonus->SpeedRatio;
-    if (workplace.Kind() == Collecting)
+    if (workplace.Kind() == WorkplaceKind::Collecting)
         seconds = LiftCycleSeconds(setup, manager.get(),
                                    static_cast<double>(store.GetRobberyWorkplaces(location.Type).size()));
     const double load = WorkerUtils::CalculateCapacity(workplace, manager.get(), 1, 1) / workplace.Capacity;
@@ -50,7 +48,7 @@ double TripsPerSecond(const LocationData& location, const Workplace& workplace) 
 Adviser::Adviser(const LocationData& location) : _location(location) {
     for (const auto& workplace : VorsaContext::DataHelper().GetAllWorkplaces(location.Type)) {
         const LockType lock =
-            workplace->Kind() == Robbery ? LockType::EnableUpdgradeFloorButton : LockType::EnableButtonUpgradeBully;
+            workplace->Kind() == WorkplaceKind::Robbery ? LockType::EnableUpdgradeFloorButton : LockType::EnableButtonUpgradeBully;
         Post post{workplace, TripsPerSecond(location, *workplace), LockUtils::IsAvailable(lock)};
         post.rate = RateAt(post, workplace->Level);
         LookAhead(post);
@@ -61,7 +59,7 @@ Adviser::Adviser(const LocationData& location) : _location(location) {
 double Adviser::RateAt(const Post& post, int64_t level) const {
     const Workplace& workplace = *post.workplace;
     int64_t crew = 1;
-    if (const auto* floor = dynamic_cast<const Vorsa::Robbery*>(&workplace); floor && floor->PremiumTypeNumber == 0)
+    if (const auto* floor = dynamic_cast<const Robbery*>(&workplace); floor && floor->PremiumTypeNumber == 0)
         for (const auto& milestone : SpecialUpgradesContainer::Get(workplace, 0, level))
             crew += milestone.WorkersCountBonus;
     return GameBalance::GetLevelCapacity(SetupOf(_location, workplace), workplace, level) * static_cast<double>(crew) *
@@ -87,7 +85,7 @@ double Adviser::RateOf(WorkplaceKind kind) const {
     return rate;
 }
 
-double Adviser::Income() const { return std::min({RateOf(Robbery), RateOf(Collecting), RateOf(Delivering)}); }
+double Adviser::Income() const { return std::min({RateOf(WorkplaceKind::Robbery), RateOf(WorkplaceKind::Collecting), RateOf(WorkplaceKind::Delivering)}); }
 
 double Adviser::CheapestLevel() const {
     double cheapest = INFINITY;

@@ -1,6 +1,7 @@
 #include "bot/Bot.h"
 
 #include "driver/Driver.h"
+#include "engine/scene/Scenes.h"
 #include "location/LocationController.h"
 
 namespace Vorsa {
@@ -17,6 +18,7 @@ Bot::Bot(Driver& game, Habits habits, std::ostream& out)
       _sittingEnd(habits.firstSittingHours * SecondsPerHour) {}
 
 void Bot::PlayUntil(const std::string& milestone, double limitHours) {
+    _game.RunFrame();
     while (!_diary.Reached(milestone)) {
         if (_diary.SecondsPlayed() > limitHours * SecondsPerHour)
             throw std::runtime_error(fmt::format("{} was not reached in {} hours of play", milestone, limitHours));
@@ -27,18 +29,26 @@ void Bot::PlayUntil(const std::string& milestone, double limitHours) {
 }
 
 void Bot::TakeTurn() {
-    ClearTheScreen();
-    if (!LocationController::Instance()) return _game.Wait(1);
-    _diary.Observe(CanBuyAnything());
-
+    if (PerRun<Scenes>().Current() == "LogoScene") return _game.Wait(1);
+    Settle();
     for (const auto errand : {&Bot::SendIdleWorkers, &Bot::PunchDrones, &Bot::OpenChests, &Bot::CollectTasks,
                               &Bot::UseBonus, &Bot::Shop, &Bot::ChoosePlace}) {
         const double before = _diary.SecondsPlayed();
         (this->*errand)();
-        if (_diary.SecondsPlayed() > before) ClearTheScreen();
+        if (_diary.SecondsPlayed() > before) Settle();
+    }
+    Rest();
+}
+
+void Bot::Settle() {
+    ClearTheScreen();
+    // The story leads the player off to its side games.
+    if (!LocationController::Instance() || PerRun<Scenes>().IsLoading()) {
+        _game.Wait(1);
+        Travel(Home());
+        ClearTheScreen();
     }
     _diary.Observe(CanBuyAnything());
-    Rest();
 }
 
 void Bot::Rest() {

@@ -30,6 +30,8 @@ public:
 
 private:
     void TakeTurn();
+    /// Gets back to the bare view of a location, and lets the diary look.
+    void Settle();
     void Rest();
     void Tell(const std::string& event) const;
 

@@ -21,6 +21,7 @@ constexpr double SmallChange = 0.25;
 /// In prices of the first floor.
 constexpr double StartingCapital = 3;
 constexpr double JourneyPeriodSeconds = 600;
+constexpr double JourneyLimitSeconds = 120;
 
 /// From the cheapest to the dearest.
 std::vector<const LocationData*> Locations() {
@@ -73,20 +74,20 @@ void Bot::ChoosePlace() {
 }
 
 void Bot::Travel(const LocationData& location) {
-    if (!_finger.Tap("BottomBar/Map")) return;
-    ClearTheScreen();
-    _game.UntilScene("MapScene");
     const std::string marker = "Markers/" + EnumName(location.Type);
     Tell("goes to " + marker);
-
-    const double limit = _diary.SecondsPlayed() + 120;
-    while (!LocationController::Instance()) {
-        if (_diary.SecondsPlayed() > limit) throw std::runtime_error("the map cannot be left by " + marker);
-        _game.Wait(1);
+    const auto hasArrived = [&location] {
+        const LocationController* here = LocationController::Instance();
+        return here && &here->GetLocationData() == &location;
+    };
+    for (const double limit = _diary.SecondsPlayed() + JourneyLimitSeconds; !hasArrived(); _game.Wait(1)) {
+        if (_diary.SecondsPlayed() > limit) throw std::runtime_error("there is no way to " + marker);
         ClearTheScreen();
-        if (_finger.Tap(marker) && !IsOwned(&location) && _finger.Tap("Positive")) _diary.NotePurchase();
+        if (!_finger.Tap(marker))
+            _finger.Tap("Map");
+        else if (!IsOwned(&location) && _finger.Tap("Positive"))
+            _diary.NotePurchase();
     }
-    _game.Wait(1);
     _nextJourney = _diary.SecondsPlayed() + JourneyPeriodSeconds;
 }
 
