@@ -12,8 +12,14 @@ namespace Vorsa {
 
 namespace {
 
-using Syndicate::GiveBonus;
-constexpr double CatalogueSeconds = 600;
+constexpr int64_t BonusSeconds = 600;
+
+/// Of a known length, however the catalogue is tuned.
+std::shared_ptr<Bonus> GiveBonus(BonusType type, int64_t seconds = BonusSeconds) {
+    auto bonus = Syndicate::GiveBonus(type);
+    bonus->Duration = seconds * TicksPerSecond;
+    return bonus;
+}
 
 /// The City's controller alone, on the map, where nothing else hands out bonuses.
 class BonusesControllerTest : public EconomyTest {
@@ -53,7 +59,7 @@ TEST_F(BonusesControllerTest, AWorkplaceNamesTheLastBonusStillRunning) {
     Syndicate::Found(LocationType::City, 1);
     const auto floor = Store().GetRobberyWorkplace(LocationType::City, 1);
     const auto longer = GiveBonus(BonusType::Bonus4);
-    const auto shorter = GiveBonus(BonusType::Bonus50);
+    const auto shorter = GiveBonus(BonusType::Bonus50, 300);
     bonuses->SetLocationBonus(longer);
     bonuses->SetLocationBonus(shorter);
     floor->BonusId = shorter->Id;
@@ -74,7 +80,7 @@ TEST_F(BonusesControllerTest, ASecondOfOneTypeExtendsTheFirstOnlyIfThePlayerAgre
     bonuses->SetLocationBonus(second);
     Answer("Positive");
     EXPECT_FALSE(InInventory(BonusType::Bonus4));
-    EXPECT_EQ(MultiplierAfter(2 * CatalogueSeconds - 5), 4);
+    EXPECT_EQ(MultiplierAfter(2 * BonusSeconds - 5), 4);
     EXPECT_EQ(MultiplierAfter(5), 0);
 }
 
@@ -82,7 +88,7 @@ TEST_F(BonusesControllerTest, AgreeingAfterTheFirstHasEndedStartsTheSecond) {
     bonuses->SetLocationBonus(GiveBonus(BonusType::Bonus4));
     const auto second = GiveBonus(BonusType::Bonus4);
     bonuses->SetLocationBonus(second);
-    EXPECT_EQ(MultiplierAfter(CatalogueSeconds + 1), 0);
+    EXPECT_EQ(MultiplierAfter(BonusSeconds + 1), 0);
     Answer("Positive");
     EXPECT_THAT(bonuses->ActiveBonuses(), testing::ElementsAre(second));
     EXPECT_THAT(Store().GetActiveBonuses(*LocationUtils::GetLocation(LocationType::City)),
@@ -96,7 +102,7 @@ TEST_F(BonusesControllerTest, NeitherARelaunchNorAClockSetBackChangesTheTimeLeft
     Enter();
     Relaunch(100);
     Enter();
-    EXPECT_EQ(MultiplierAfter(CatalogueSeconds - 102), 4);
+    EXPECT_EQ(MultiplierAfter(BonusSeconds - 102), 4);
     EXPECT_EQ(MultiplierAfter(4), 0);
 }
 

@@ -4,7 +4,9 @@
 #include "engine/scene/Find.h"
 #include "location/sky/HelicopterController.h"
 #include "location/sky/PoliceDrone.h"
+#include "location/sky/PoliceDronesSettings.h"
 #include "progression/wheel/RouletteButtonController.h"
+#include "progression/wheel/RouletteSettings.h"
 #include "support/CityTest.h"
 
 namespace Vorsa {
@@ -22,15 +24,18 @@ TEST_F(Sky, DronesComeWithTheThirdFloorPayAndAreReusedAsNew) {
     Node& drone = Find<PoliceDrone>()->GetNode();
     const int order = drone.order.value();
     const double money = PlayerState::GetMoneyCount();
-    game.Run("wait 2\ntap Drone\nexpect \"+100\"\ntap Drone\ntap Drone\nexpect \"+600\"");
-    EXPECT_EQ(PlayerState::GetMoneyCount(), money + 800);
+    const PoliceDronesSettings& settings = *VorsaContext::SettingsHolder().PoliceDronesSettings;
+    const double punch = settings.IncomePerSecMultiplierTap * static_cast<double>(settings.MinIncomeSize);
+    const double kill = settings.IncomePerSecMultiplierKill * static_cast<double>(settings.MinIncomeSize);
+    game.Run(fmt::format("wait 2\ntap Drone\nexpect \"+{}\"\ntap Drone\ntap Drone\nexpect \"+{}\"", punch, kill));
+    EXPECT_EQ(PlayerState::GetMoneyCount(), money + 2 * punch + kill);
     EXPECT_FALSE(game.CanTap("Drone"));
 
     game.Wait(4);
     WaitFor([&] { return drone.IsActive(); });
     EXPECT_EQ(drone.order, order);
     EXPECT_GT(drone.Find("Siren")->Require<Image>().color.a, 0.95f);
-    game.Wait(90);
+    game.Wait(4 * settings.OtherDronesMaxSpawnTimeSec);
     EXPECT_EQ(FindAll<PoliceDrone>().size(), 3);
 }
 
@@ -38,7 +43,7 @@ TEST_F(Sky, TheHelicopterBoostsForAnAdvertAndHasNoOfferAfterARefusal) {
     Context::DataHelper().SetLong(RouletteButtonController::ROULETTE_IS_OPENED, 1);
     BuildCity(game, {.floors = 1});
     game.Run("wait 75\ntap Helicopter/Aircraft\nwait 0.5\ntap Positive\nwait 6.5");
-    EXPECT_EQ(GlobalCapacityBoostController::currentBoostRate(), 50);
+    EXPECT_EQ(GlobalCapacityBoostController::currentBoostRate(), VorsaContext::SettingsHolder().RouletteSetings->HelicopterBonusCapacityMult);
     EXPECT_TRUE(HelicopterController::IsHelicopterActivated());
     game.Run("wait 200\nexpect-no Helicopter/Aircraft");
     EXPECT_EQ(GlobalCapacityBoostController::currentBoostRate(), 1);
