@@ -43,7 +43,8 @@ TEST_F(Sky, TheHelicopterBoostsForAnAdvertAndHasNoOfferAfterARefusal) {
     Context::DataHelper().SetLong(RouletteButtonController::ROULETTE_IS_OPENED, 1);
     BuildCity(game, {.floors = 1});
     game.Run("wait 75\ntap Helicopter/Aircraft\nwait 0.5\ntap Positive\nwait 6.5");
-    EXPECT_EQ(GlobalCapacityBoostController::currentBoostRate(), VorsaContext::SettingsHolder().RouletteSetings->HelicopterBonusCapacityMult);
+    EXPECT_EQ(GlobalCapacityBoostController::currentBoostRate(),
+              VorsaContext::SettingsHolder().RouletteSetings->HelicopterBonusCapacityMult);
     EXPECT_TRUE(HelicopterController::IsHelicopterActivated());
     game.Run("wait 200\nexpect-no Helicopter/Aircraft");
     EXPECT_EQ(GlobalCapacityBoostController::currentBoostRate(), 1);

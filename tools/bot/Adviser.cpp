@@ -47,8 +47,8 @@ double TripsPerSecond(const LocationData& location, const Workplace& workplace) 
 
 Adviser::Adviser(const LocationData& location) : _location(location) {
     for (const auto& workplace : VorsaContext::DataHelper().GetAllWorkplaces(location.Type)) {
-        const LockType lock =
-            workplace->Kind() == WorkplaceKind::Robbery ? LockType::EnableUpdgradeFloorButton : LockType::EnableButtonUpgradeBully;
+        const LockType lock = workplace->Kind() == WorkplaceKind::Robbery ? LockType::EnableUpdgradeFloorButton
+                                                                          : LockType::EnableButtonUpgradeBully;
         Post post{workplace, TripsPerSecond(location, *workplace), LockUtils::IsAvailable(lock)};
         post.rate = RateAt(post, workplace->Level);
         LookAhead(post);
@@ -85,7 +85,10 @@ double Adviser::RateOf(WorkplaceKind kind) const {
     return rate;
 }
 
-double Adviser::Income() const { return std::min({RateOf(WorkplaceKind::Robbery), RateOf(WorkplaceKind::Collecting), RateOf(WorkplaceKind::Delivering)}); }
+double Adviser::Income() const {
+    return std::min(
+        {RateOf(WorkplaceKind::Robbery), RateOf(WorkplaceKind::Collecting), RateOf(WorkplaceKind::Delivering)});
+}
 
 double Adviser::CheapestLevel() const {
     double cheapest = INFINITY;

@@ -120,10 +120,9 @@ std::optional<double> Bot::FillVacancy() {
 bool Bot::BuyFloor(bool forDiamonds) {
     const LocationData& location = Here().GetLocationData();
     const int64_t floors = Here().RobberiesCount();
-    const bool affordable =
-        forDiamonds ? GameBalance::GetWorkplacePriceDiamonds(location.RobberySetup, floors + 1) <=
-                          PlayerState::GetDiamondsCount()
-                    : NextFloorPrice(location) <= Money();
+    const bool affordable = forDiamonds ? GameBalance::GetWorkplacePriceDiamonds(location.RobberySetup, floors + 1) <=
+                                              PlayerState::GetDiamondsCount()
+                                        : NextFloorPrice(location) <= Money();
     const BuyWorkplaceView* board = Find<BuyWorkplaceView>();
     if (!affordable || !board || !LockUtils::IsAvailable(LockType::PurchaseStageButton)) return false;
 

@@ -19,7 +19,7 @@ namespace Vorsa {
 namespace {
 
 /// The buttons that lead on, in the order of preference: a prize is taken before its window is closed.
-constexpr std::array WaysOn{"Continue", "Skip", "Collect", "Take", "Stand/Card/Action", "DiamondsHint/Confirm",
+constexpr std::array WaysOn{"Continue", "Skip",     "Collect", "Take", "Stand/Card/Action", "DiamondsHint/Confirm",
                             "Close",    "Negative", "Positive"};
 constexpr double ClearingLimitSeconds = 120;
 constexpr double TasksPeriodSeconds = 120;
@@ -59,7 +59,8 @@ void Bot::PunchDrones() {
 
 void Bot::OpenChests() {
     if (!LockUtils::IsAvailable(LockType::EnableButtonChest)) return;
-    for (const auto& [type, row] : {std::pair(ChestType::BRONZE, "Bronze/Open"), {ChestType::GOLD, "Gold/Open"},
+    for (const auto& [type, row] : {std::pair(ChestType::BRONZE, "Bronze/Open"),
+                                    {ChestType::GOLD, "Gold/Open"},
                                     {ChestType::PLATINUM, "Platinum/Open"}}) {
         if (ChestUtils::GetChestsCount(type) <= 0 || !_finger.Tap("BottomBar/Chests") || !_finger.Tap(row)) continue;
         Tell(std::string("taps ") + row);
@@ -70,7 +71,8 @@ void Bot::OpenChests() {
 void Bot::CollectTasks() {
     if (!LockUtils::IsAvailable(LockType::EnableButtonTask) || _diary.SecondsPlayed() < _nextTasksVisit) return;
     _nextTasksVisit = _diary.SecondsPlayed() + TasksPeriodSeconds;
-    for (const auto& [span, tab] : {std::pair(TaskTimeSpan::DAY, "DailyTab"), {TaskTimeSpan::WEEK, "WeeklyTab"},
+    for (const auto& [span, tab] : {std::pair(TaskTimeSpan::DAY, "DailyTab"),
+                                    {TaskTimeSpan::WEEK, "WeeklyTab"},
                                     {TaskTimeSpan::ETERNAL, "CareerTab"}}) {
         const auto prizeWaits = [span = span] {
             return std::ranges::any_of(TaskUtils::GetStoredTasks(span),

@@ -64,7 +64,8 @@ void Diary::Mark(const std::string& milestone) {
     for (const auto& [type, name] : Places)
         if (const auto location = VorsaContext::DataHelper().GetLocation(type)) earned += location->TotalIncomes;
     fmt::print(_out, Row, milestone, AsTime(SecondsPlayed()), AsTime(std::exchange(_longestUnable, 0)),
-               AsTime(std::exchange(_longestSaving, 0)), fmt::format("{:.1e}", earned), PlayerState::GetDiamondsCount());
+               AsTime(std::exchange(_longestSaving, 0)), fmt::format("{:.1e}", earned),
+               PlayerState::GetDiamondsCount());
     _out.flush();
 }
 
