@@ -80,7 +80,8 @@ TEST_F(BonusesControllerTest, ASecondOfOneTypeExtendsTheFirstOnlyIfThePlayerAgre
     bonuses->SetLocationBonus(second);
     Answer("Positive");
     EXPECT_FALSE(InInventory(BonusType::Bonus4));
-    EXPECT_EQ(MultiplierAfter(2 * BonusSeconds - 5), 4);
+    const Bonus catalogued(*VorsaContext::SettingsHolder().BonusesSetup->Find(BonusType::Bonus4));
+    EXPECT_EQ(MultiplierAfter(static_cast<double>(BonusSeconds + catalogued.Duration / TicksPerSecond - 5)), 4);
     EXPECT_EQ(MultiplierAfter(5), 0);
 }
 
