@@ -1,10 +1,13 @@
+#include "core/util/Now.h"
 #include "economy/wallet/PlayerState.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
 #include "location/buying/WorkplacesPreviewSetup.h"
 #include "location/managers/IManagersListCallback.h"
 #include "location/managers/ManagersListDialog.h"
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
+#include "ui/dialogs/ViewVideoDialogController.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 
 namespace Vorsa {
@@ -79,6 +82,17 @@ TEST_F(TradeDialogsTest, TheFloorDialogSellsOnlyToWhoeverCanPay) {
     EXPECT_FALSE(tryToBuy(true));
     EXPECT_TRUE(tryToBuy(false));
     EXPECT_THAT(boughtSkins, testing::ElementsAre(3));
+}
+
+TEST_F(TradeDialogsTest, TheVideoOfferCanBarPlayingForAnHourAfterASpeedUp) {
+    Dialogs().ShowViewVideoDialog("SpeedUpVideoDialog_title", "SpeedUpVideoDialog_message", {}, {});
+    game.Wait(0.4);
+    auto& offer = *Find<ViewVideoDialogController>();
+    for (const auto& [minutesAgo, playable] : {std::pair{59, false}, {60, true}}) {
+        Context::DataHelper().SetLong("City_last_speed_up_time", UtcNow() - minutesAgo * TicksPerMinute);
+        offer.UpdateProgress();
+        EXPECT_EQ(offer.GetNode().Find("Positive")->Require<Button>().interactable, playable) << minutesAgo;
+    }
 }
 
 } // namespace

@@ -115,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                {"UPDATE Manager SET BonusType = 1 + Id % 5, BonusValue = 1e38",
                 "UPDATE Bonus SET SpeedRatio = 1e38, CapacityRatio = 9e18, Duration = 9e18",
                 "UPDATE Location SET ManagerPurchasesCount = 9e18, TotalIncomes = 9e999"}},
+        Damage{"UnknownTasks", {"UPDATE Task SET SetupNumber = SetupNumber * 999 * (Id % 2), BonusNumber = 99"}},
+        Damage{
+            "WrongCheckSums",
+            {"UPDATE HashedDouble SET Hash = 'x'", "UPDATE HashedString SET Hash = 'x'",
+             "UPDATE HashedLong SET Hash = 'x' WHERE PrefName LIKE '%Migration%' OR PrefName LIKE '%time%' OR PrefName LIKE '%first_start%'"}},
         Damage{"CountlessRows",
                {Many + "INSERT INTO Bonus (Id, SpeedRatio, CapacityRatio, Duration, StartTime, LocationType, Type) "
                        "SELECT i, 2, 1000, 9e18, 1, 1, i % 20 FROM n",

@@ -90,7 +90,7 @@ void LocationInterface::ConnectButtons() {
     connect(_wantedPersonsButton, &LocationInterface::ShowWantedPersonsDialog);
     connect(_statsButton, &LocationInterface::ShowStatsDialog);
     connect(_shopButton, &LocationInterface::ShowShop);
-    connect(_chestsButton, [] { Dialogs().ShowChestsListDialog(); });
+    connect(_chestsButton, &LocationInterface::ShowChestsDialog);
     connect(_dailyPrizesButton, &LocationInterface::ShowDailyPrizesDialog);
     connect(_laboratoryButton, &LocationInterface::ShowPremiumFloorsLaboratoryDialog);
     connect(_rebirthButton, &LocationInterface::ShowRebirthInfo);
@@ -105,6 +105,8 @@ void LocationInterface::ShowSettingsDialog() { Dialogs().ShowSettingsDialog(); }
 void LocationInterface::ShowBonusesDialog() { Dialogs().ShowBonusesDialogDialog(*_bonusesController); }
 
 void LocationInterface::ShowWantedPersonsDialog() { VorsaDialogsContainer::Current().ShowWantedPersonsListDialog(); }
+
+void LocationInterface::ShowChestsDialog() { Dialogs().ShowChestsListDialog(); }
 
 void LocationInterface::ShowStatsDialog() { Dialogs().ShowStatsDialog(Here()); }
 

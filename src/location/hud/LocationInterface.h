@@ -21,6 +21,7 @@ public:
     void ShowSettingsDialog();
     void ShowBonusesDialog();
     void ShowWantedPersonsDialog();
+    void ShowChestsDialog();
     void ShowStatsDialog();
     void ShowShop();
     void ShowDailyPrizesDialog();

@@ -9,6 +9,8 @@
 #include "engine/figure/Figure.h"
 #include "engine/render/Image.h"
 #include "location/LocationController.h"
+#include "story/pointers/CustomPointer.h"
+#include "story/tutorial/TutorialModule.h"
 #include "ui/widgets/Tint2DButton.h"
 
 namespace Vorsa {
@@ -29,6 +31,10 @@ void ManagerView::SetManager(std::shared_ptr<Manager> manager) {
     _bonusIcon->GetNode().SetActive(isStaffed);
     _skeletonAnimation->GetNode().SetActive(isStaffed);
     if (isStaffed) DressAs(*_manager);
+}
+
+void ManagerView::SetPointer(TUTOR_NAME_ID id) {
+    Context::TutorialModule().UpgradeRobberyPointer().Instantiate<CustomPointer>(&GetNode()).Setup(id);
 }
 
 void ManagerView::DressAs(const Manager& manager) const {

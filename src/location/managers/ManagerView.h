@@ -4,6 +4,7 @@
 
 namespace Vorsa {
 
+enum class TUTOR_NAME_ID;
 class Figure;
 class Image;
 class Tint2DButton;
@@ -18,6 +19,8 @@ public:
 
     void SetManager(std::shared_ptr<Manager> manager);
     void SetClickHandler(ClickHandler onClick) { _onClick = std::move(onClick); }
+    /// Shows an arrow over the place until that tutorial step is finished.
+    void SetPointer(TUTOR_NAME_ID id);
 
 private:
     void OnLoaded() override;

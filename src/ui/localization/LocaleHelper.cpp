@@ -15,13 +15,10 @@ LocaleHelper::LocaleHelper() : _textHelper(std::make_unique<TextHelper>(ContentF
 LocaleHelper::~LocaleHelper() = default;
 
 void LocaleHelper::OnLoaded() {
-    if (_localeItems.empty())
-        throw std::invalid_argument("_localeItems needs at least one language");
+    if (_localeItems.empty()) throw std::invalid_argument("_localeItems needs at least one language");
 }
 
-void LocaleHelper::OnCreated() {
-    Apply(Platform::Current().Preferences().GetString(PrefName));
-}
+void LocaleHelper::OnCreated() { Apply(Platform::Current().Preferences().GetString(PrefName)); }
 
 void LocaleHelper::SetLocale(std::string_view localeKey) {
     Platform::Current().Preferences().SetString(PrefName, localeKey);
@@ -48,8 +45,12 @@ const std::string& LocaleHelper::GetPrevLocaleKey() const {
     return _localeItems[(_current + _localeItems.size() - 1) % _localeItems.size()].localeKey;
 }
 
-std::string LocaleHelper::GetText(std::string_view key) const {
-    return _textHelper->GetText(key);
+std::string LocaleHelper::GetText(std::string_view key) const { return _textHelper->GetText(key); }
+
+std::vector<std::string> LocaleHelper::GetText(std::span<const std::string> keys) const {
+    std::vector<std::string> texts;
+    for (const std::string& key : keys) texts.push_back(GetText(key));
+    return texts;
 }
 
 std::string LocaleHelper::GetText(std::string_view key, const TextArguments& arguments) const {

@@ -3,6 +3,8 @@
 #include "core/text/TextPattern.h"
 #include "engine/scene/Component.h"
 
+#include <span>
+
 namespace Vorsa {
 
 class TextHelper;
@@ -33,6 +35,7 @@ public:
 
     /// The key itself when there is no such text.
     std::string GetText(std::string_view key) const;
+    std::vector<std::string> GetText(std::span<const std::string> keys) const;
     /// The text with its placeholders filled; see `FillPattern`.
     std::string GetText(std::string_view key, const TextArguments& arguments) const;
 
