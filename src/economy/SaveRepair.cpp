@@ -99,7 +99,7 @@ void RepairRewards(VorsaDataHelper& store, const BonusesSetup& catalogue) {
         }
         Limit("Task.BonusNumber", task->BonusNumber, 0, lastBonus);
         Limit("Task.BonusCount", task->BonusCount, 0, MostRewardItems);
-        Limit("Task.ChestType", task->ChestType, ChestType::NONE, ChestType::PLATINUM);
+        if (task->ChestCount > 0) Limit("Task.ChestType", task->ChestType, ChestType::BRONZE, ChestType::PLATINUM);
         Limit("Task.DiamondsCount", task->DiamondsCount, 0, Unlimited);
         Limit("Task.MoneyCountMinutes", task->MoneyCountMinutes, 0, MaxMoney);
     }

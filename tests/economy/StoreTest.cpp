@@ -40,7 +40,9 @@ TEST_F(RecordsTest, ComeBackAfterARelaunchWithoutTheirDerivedFields) {
     floor->Level = 17;
     floor->Capacity = 123;
     Store().Set(floor);
-    Store().Set(std::make_shared<Task>());
+    const auto task = std::make_shared<Task>();
+    task->SetupNumber = 1;
+    Store().Set(task);
     Store().Set(std::make_shared<WantedPerson>());
     Relaunch();
 
