@@ -1,5 +1,6 @@
 #include "core/Context.h"
 #include "core/scenes/SceneLoader.h"
+#include "economy/income/IncomeUtils.h"
 #include "economy/prizes/PrizeType.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Read.h"
@@ -121,10 +122,19 @@ TEST_F(WheelTest, AttemptSlotsGrowWithTheAttemptAndKeepTheirPrizeForAnyOther) {
         Image: {}
         Label: {}
         DiamondPrizeRoullette: {_countText: .}
+        RouletteSkullView: {_image: ., _countText: ., _locationDataContainer: Config/Locations}
+        RoulletteChestPrizeView: {_image: ., _sprites: {PLATINUM: Prizes/platinum_chest}}
         RouletteBonusView: {_image: ., _valueText: ., _bonusesSetup: Config/Bonuses}
         RouletteSetPrizeView: {_image: ., _bonusesSetup: Config/Bonuses})"))
                            .Instantiate();
+    Syndicate::Found(LocationType::City, 1);
+    slot.Require<RouletteSkullView>().Setup(1);
     for (const int attempt : {2, 3, -1}) {
+        slot.Require<RouletteSkullView>().Setup(attempt);
+        slot.Require<RoulletteChestPrizeView>().Setup(attempt);
+        EXPECT_EQ(slot.Require<RouletteSkullView>().MoneyCount(),
+                  180 * IncomeUtils::GetGlobalActiveIncomePerSecond(Syndicate::Locations()));
+        EXPECT_EQ(slot.Require<RoulletteChestPrizeView>().ChestType(), ChestType::PLATINUM);
         slot.Require<DiamondPrizeRoullette>().Setup(attempt);
         slot.Require<RouletteBonusView>().Setup(attempt);
         slot.Require<RouletteSetPrizeView>().Setup(attempt);

@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/TapArea.h"
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "story/comics/ComicsAnimationView.h"
@@ -13,6 +14,7 @@
 #include "story/highlights/TutorialBlackout.h"
 #include "story/highlights/TutorialHighlightableItem.h"
 #include "story/highlights/TutorialInteractionMask.h"
+#include "story/highlights/TutorialInteractionMaskCreator.h"
 #include "story/hints/BossInfo.h"
 #include "story/hints/BossTutorialController.h"
 #include "story/hints/FloorsTutorialController.h"
@@ -27,6 +29,7 @@
 #include "story/pointers/TutorialIndependentPointer.h"
 #include "story/pointers/TutorialUiPointer.h"
 #include "story/pointers/TutorialViewUI.h"
+#include "story/tutorial/TutorialDebugViews.h"
 #include "story/tutorial/TutorialModule.h"
 #include "ui/localization/LocalizedText.h"
 
@@ -35,6 +38,7 @@ namespace Vorsa {
 void AddStoryTypes(TypeRegistry& types) {
     types.Add<ComicsesController, ComicsController, ComicsAnimationView, ComicsSlideInView, ComicsTextView>();
     types.Add<TutorialModule, TutorialHighlightableItem, TutorialInteractionMask, TutorialBlackout>();
+    types.Add<TutorialInteractionMaskCreator, TutorialViewDebug, TutorHelperArrowActivator>();
     types.Add<BossInfo, BossTutorialController, GovernorTutorialController, FloorsTutorialController, TutorialView>();
     types.Add<BuyWorkplacePointer, CrewGuide, RobberyPointer, SwipeButtonHelp, TutorHelperArrowRobberyUpgrade,
               TutorialArrow, TutorialIndependentPointer, TutorialUiPointer, TutorialViewUI>();

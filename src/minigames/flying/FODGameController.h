@@ -25,6 +25,8 @@ class FODGameController : public Component {
 public:
     void OnStartGameClicked() { TryStart(ADPlacement::minigame_fly_or_die_start); }
     void OnRestartGameClicked() { TryStart(ADPlacement::minigame_fly_or_die_restart); }
+    /// Starts anew without using an attempt.
+    void RestartGame() { StartGame(); }
     /// These two act only while a game is under way.
     void PauseGame();
     void ResumeGame();

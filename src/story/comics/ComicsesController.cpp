@@ -120,6 +120,11 @@ void ComicsesController::OnRobberyPurchased(const Bundle& message) {
     if (Place() == LocationType::Village && number == 10) StoryPrizes::OfferTenthStreetPrize();
 }
 
+void ComicsesController::ShowStartComics() {
+    PresentComics(MEET_BOSS);
+    AnalyticsUtils::SendEventOccurred("01_COMICS_1");
+}
+
 void ComicsesController::ShowIfUnseen(ComicsType type) {
     if (!ComicsUtils::IsComicsShown(type)) PresentComics(type);
 }

@@ -18,6 +18,8 @@ class ComicsesController : public Component {
 public:
     /// Shows a strip, seen before or not. While another is on screen the request is dropped.
     void PresentComics(ComicsType type);
+    /// Enters the opening story at its last strip.
+    void ShowStartComics();
     bool IsShowing() const { return static_cast<bool>(_currentComics); }
 
 private:

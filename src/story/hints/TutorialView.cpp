@@ -31,7 +31,7 @@ void TutorialView::Show(TutorialType type, std::string_view textKey, const Node&
 void TutorialView::SetupClickHand(Node& target, std::function<void()> action, glm::vec2 offset) {
     ResetHand(true);
     _clickTarget = &target;
-    _offset = offset;
+    SetupOffset(offset);
     _onHandActionClicked = std::move(action);
     _clickedNow = false;
     _handParent->SetPosition(target.Position());
@@ -58,6 +58,8 @@ void TutorialView::StopClickHand() {
     _handParent->SetActive(false);
     _clickTarget = nullptr;
 }
+
+void TutorialView::DisableBoxCollider2D() { _selfCollider->SetEnabled(false); }
 
 void TutorialView::OnFrame() {
     if (!_clickTarget) return;

@@ -22,6 +22,9 @@ public:
     void SetupSwipeHand(glm::vec2 from, glm::vec2 to);
     void SetupWithoutHand();
     void StopClickHand();
+    void SetupOffset(glm::vec2 offset) { _offset = offset; }
+    /// Lets taps pass through the bubble.
+    void DisableBoxCollider2D();
     /// Whether the hand is pressed at this moment.
     bool ClickedNow() const { return _clickedNow; }
 

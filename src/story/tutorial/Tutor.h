@@ -13,22 +13,10 @@
 namespace Vorsa {
 
 /// The kind of event that finishes a step.
-enum class TASK_PRODUCT_TYPE {
-    None,
-    ComicsWatched,
-    StagePurchasing,
-    RobberyInteraction,
-    CollectorInteraction,
-    DeliveryInteraction,
-    RobberyWorkComplete,
-    CollectorWorkComplete,
-    DeliveryWorkComplete,
-    DialogOpen,
-    StageUpgrade,
-    HelperActivationRobberySnoop,
-    HelperActivationLift,
-    HelperActivationBully,
-};
+BOOST_DEFINE_ENUM_CLASS(TASK_PRODUCT_TYPE, None, ComicsWatched, StagePurchasing, RobberyInteraction,
+                        CollectorInteraction, DeliveryInteraction, RobberyWorkComplete, CollectorWorkComplete,
+                        DeliveryWorkComplete, DialogOpen, StageUpgrade, HelperActivationRobberySnoop,
+                        HelperActivationLift, HelperActivationBully)
 
 /// One step of the tutorial: what finishes it, what is shown meanwhile and what it unlocks.
 struct Tutor {

@@ -1,0 +1,70 @@
+#include "core/Context.h"
+#include "core/audio/MusicPlayer.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Voice.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Time.h"
+#include "minigames/escape/Audio.h"
+#include "support/CityTest.h"
+
+#include <set>
+
+namespace Vorsa {
+namespace {
+
+class SideGames : public CityTest {
+protected:
+    /// The clips that would go on for ever.
+    static std::multiset<std::string> Loops() {
+        std::multiset<std::string> names;
+        for (const auto& voice : Audio::Current().Voices())
+            if (voice->settings.loop && !voice->HasEnded()) names.insert(voice->Clip().name);
+        return names;
+    }
+};
+
+TEST_F(SideGames, LeavingInMidGameGivesTheMapBackItsTimeAndItsSounds) {
+    for (const std::string hint : {"escape", "runner", "fly_or_die"})
+        Context::DataHelper().SetLong("GovernorTutorialController_governor_" + hint + "_tutorial", 1);
+    game.LoadScene("MapScene");
+    game.Wait(2);
+    const auto onTheMap = Loops();
+    ASSERT_FALSE(onTheMap.empty());
+
+    PlayerState::AppendMoneyCount(1e6);
+    const std::pair<std::string, std::vector<std::string>> visits[]{
+        {"Runner", {"Play", "Screen/Pause", "Screen/Map"}},
+        {"FlyOrDie", {"Play", "Pause", "Map"}},
+        {"Escape", {"Play", "Pause", "Map"}},
+        {"Wanted", {"FindVictim", "Row1", "Frame/Start", "Confirm", "Bar/Map"}},
+    };
+    for (const auto& [marker, taps] : visits) {
+        SCOPED_TRACE(marker);
+        game.Tap("Markers/" + marker);
+        for (const std::string& target : taps) {
+            game.Until(target);
+            game.Wait(1.2);
+            game.Tap(target);
+        }
+        game.UntilScene("MapScene");
+        game.Wait(2);
+        EXPECT_EQ(Loops(), onTheMap);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Context::MusicPlayer().MusicSpeed(), 1);
+    }
+}
+
+TEST_F(SideGames, TheEscapesSpareLoopPlaysOneClipAtATime) {
+    game.LoadScene("Escape");
+    auto& sounds = *Find<Escape::Audio>();
+    sounds.ChangeLoopSounds(Escape::Bank::Siren0, true);
+    sounds.ChangeLoopSounds(Escape::Bank::Siren1, true);
+    EXPECT_THAT(Loops(),
+                testing::AllOf(testing::Contains("police_siren_2"), testing::Contains("police_siren_1").Times(0)));
+    sounds.ChangeLoopSounds(Escape::Bank::Siren1, false);
+    EXPECT_FALSE(Loops().contains("police_siren_2"));
+}
+
+} // namespace
+} // namespace Vorsa
