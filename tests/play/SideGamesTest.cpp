@@ -15,11 +15,12 @@ namespace {
 
 class SideGames : public CityTest {
 protected:
-    /// The clips that would go on for ever.
+    /// The clips that would go on for ever, other than the main tune.
     static std::multiset<std::string> Loops() {
         std::multiset<std::string> names;
         for (const auto& voice : Audio::Current().Voices())
             if (voice->settings.loop && !voice->HasEnded()) names.insert(voice->Clip().name);
+        names.erase("vorsa");
         return names;
     }
 };

@@ -1,3 +1,4 @@
+#include "core/util/EnumName.h"
 #include "economy/records/Task.h"
 #include "location/bonuses/BonusesDialog.h"
 #include "progression/RewardsTest.h"
@@ -48,7 +49,7 @@ protected:
         if (game.CanTap("dialog_buy_workplace/Frame/Close")) Press("dialog_buy_workplace/Frame/Close");
     }
 
-    static void GetRich() { PlayerState::AppendMoneyCount(1e100); }
+    static void GetRich() { PlayerState::AppendMoneyCount(1e200); }
 };
 
 TEST_F(TaskDeeds, InTheTower) {
@@ -63,6 +64,33 @@ TEST_F(TaskDeeds, InTheTower) {
         while (Dialogs().HasActiveDialog()) Press("Close");
     });
     ExpectCompleted({BUY_ROBBERY, REACH_CITY_ROBBERIES_COUNT}, [&] { BuyNextFloor(); });
+}
+
+TEST_F(TaskDeeds, InTheOtherLocations) {
+    struct Place {
+        LocationType type;
+        TaskType bought;
+        TaskType tenthFloor;
+    };
+    for (const Place& place : {Place{LocationType::Bank, BUY_BANK_LOCATION, REACH_BANK_ROBBERIES_COUNT},
+                               {LocationType::Village, BUY_VILLAGE_LOCATION, REACH_VILLAGE_ROBBERIES_COUNT},
+                               {LocationType::Desert, BUY_DESERT_LOCATION, REACH_DESERT_ROBBERIES_COUNT}}) {
+        const std::string name = EnumName(place.type);
+        Syndicate::Found(place.type, 9);
+        GetRich();
+        game.LoadScene("MapScene");
+        ExpectCompleted({place.bought}, [&] { game.Run("tap Markers/" + name + "\nwait 0.5\ntap Positive"); });
+        game.UntilScene(name + "Scene");
+        ExpectCompleted({place.tenthFloor}, [&] { BuyNextFloor(); });
+    }
+}
+
+TEST_F(TaskDeeds, OfReadingTheLastStrip) {
+    ComicsUtils::SetComicsShown(ComicsType::VILLAGE_10TH_STREET_TASK, false);
+    Syndicate::Found(LocationType::Village, 1);
+    GetRich();
+    game.LoadScene("VillageScene");
+    ExpectCompleted({WATCH_ALL_COMICSES}, [&] { BuyNextFloor(); });
 }
 
 TEST_F(TaskDeeds, OfEarning) {
