@@ -2,6 +2,7 @@
 #include "core/data/DataHelper.h"
 #include "economy/wallet/PlayerState.h"
 #include "engine/scene/Random.h"
+#include "minigames/attempts/AttemptController.h"
 #include "minigames/escape/GD.h"
 #include "minigames/escape/GameControll.h"
 #include "minigames/escape/WeaponScr.h"
@@ -136,6 +137,27 @@ TEST_F(EscapeGameTest, PauseStopsEverythingAndLeavingFromItThawsTheMap) {
     game.Tap("Map");
     game.UntilScene("MapScene", 3);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(EscapeGameTest, AStartOnTheWayOutIsFreeAndTheFourthOfADayCostsAnAdvert) {
+    const auto left = [] { return Find<AttemptController>()->GetAttemptsLeft(); };
+    game.Tap("Map");
+    Find<GameControll>()->PressStartGame();
+    EXPECT_EQ(left(), 3);
+    game.UntilScene("MapScene");
+    game.LoadScene("Escape");
+    game.Wait(0.5);
+
+    for (const char* button : {"Play", "Lost/Again", "Lost/Again"}) {
+        PullAway(button);
+        PutVehicleAt(Hideout());
+        CauseOfLoss();
+    }
+    game.Run("tap Lost/Again\nwait 0.5\ntap Positive");
+    EXPECT_EQ(Now(), State::loose);
+    game.Until("Pause", 8);
+    EXPECT_EQ(Now(), State::game);
+    EXPECT_EQ(left(), 0);
 }
 
 TEST_F(EscapeGameTest, ChosenVehicleSurvivesARelaunchAndABadNumberDoesNot) {

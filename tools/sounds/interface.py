@@ -30,11 +30,6 @@ def toggle():
 
 
 @effect()
-def tab():
-    return mix((0, 0.5, cloth(0.06, 1200, 4000)), (0.04, 1, knock(640, 0.07)))
-
-
-@effect()
 def pop():
     return room(mix((0, 1, bubble(260, 1100, 0.08)), (0, 0.3, burst(0.01, 600, 3000))), 0.1, 0.2)
 
@@ -79,11 +74,6 @@ def deny():
 @effect()
 def hint():
     return room(phrase(foley.VIBRAPHONE, 260, 'c f2'))
-
-
-@effect()
-def counter_tick():
-    return mix((0, 1, clink(1900, 0.05)), (0, 0.5, knock(1250, 0.03)))
 
 
 @effect()
@@ -223,12 +213,6 @@ def task_done():
 
 
 @effect()
-def research_done():
-    bubbles = [(0.055 * step, 0.8, bubble(start := 280 * 1.14 ** step * between(0.9, 1.1), start * 1.8)) for step in range(8)]
-    return room(mix(*bubbles, (0.46, 1, bell(1760, 0.8)), (0.46, 0.5, glass(2794, 0.6))))
-
-
-@effect()
 def teleport():
     return room(mix((0, 0.6, swish(1.0, 300, 900, 2800, 900, peak=0.55)),
                     (0.05, 1, phrase(foley.HARP, 620, "D F G A c d f g a c' d'4"))), 0.35, 0.8)
@@ -243,12 +227,6 @@ def alarm():
 @effect()
 def countdown():
     return room(tone(curve(0.22, 587, 587), (1, 0.2, 0.15)) * decay(0.22, 0.005) ** 0.5, 0.15)
-
-
-@effect()
-def countdown_go():
-    chord = sum(buzz(curve(0.6, hertz, hertz), 4) for hertz in (587, 880, 1175))
-    return room(chord * decay(0.6, 0.008) ** 0.6, 0.2)
 
 
 @effect()

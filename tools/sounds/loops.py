@@ -68,12 +68,6 @@ def helicopter_loop():
 
 
 @loop()
-def drone_loop():
-    rotors = sum(tone(closed(hertz * (1 + 0.02 * wander(3, 3))), (1, 0.6, 0.35, 0.2, 0.1)) for hertz in (196, 203, 221))
-    return rotors + 0.4 * noise(3, 800, 3000)
-
-
-@loop()
 def fod_touching_wall():
     grit = mix(*[(between(0, 2), between(0.2, 0.9), burst(0.015, 900, 4000)) for _ in range(110)])
     return noise(2, 300, 1900) * (1 + 0.6 * wander(2, 35)) + wrap(grit, 2)

@@ -104,11 +104,6 @@ def jump():
 
 
 @effect()
-def land():
-    return mix((0, 1, thud(135, 0.13)), (0.01, 0.3, cloth(0.1, 500, 2400)))
-
-
-@effect()
 def car_horn():
     def honk(seconds):
         return sum(buzz(curve(seconds, hertz * 0.96, hertz, hertz, hertz), 8) for hertz in (349, 440)) * swell(seconds) ** 0.25
