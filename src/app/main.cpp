@@ -21,7 +21,7 @@ using Stopwatch = std::chrono::steady_clock;
 
 /// After a hitch the game slows down rather than leaping ahead.
 constexpr Seconds LongestFrame{0.1f};
-constexpr Seconds MinimisedPeriod{0.1f};
+constexpr Seconds MinimisedPeriod{0.25f};
 
 void Handle(const WindowEvent& event, Engine& engine) {
     using Kind = WindowEvent::Kind;
