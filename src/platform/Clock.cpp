@@ -19,8 +19,7 @@ bool HasShape(std::string_view text, std::string_view shape) {
 
 int ReadDigits(std::string_view digits) {
     int number = 0;
-    for (char digit : digits)
-        number = number * 10 + (digit - '0');
+    for (char digit : digits) number = number * 10 + (digit - '0');
     return number;
 }
 
@@ -39,8 +38,7 @@ int64_t SystemClock::LocalTicks() const {
 }
 
 void ScriptedClock::Advance(double seconds) {
-    if (std::isnan(seconds))
-        return;
+    if (std::isnan(seconds)) return;
     constexpr auto span = static_cast<double>(MaxTicks);
     const int64_t step = std::llround(std::clamp(seconds * TicksPerSecond, -span, span));
     _utcTicks = std::clamp<int64_t>(_utcTicks + step, 0, MaxTicks);
@@ -48,13 +46,11 @@ void ScriptedClock::Advance(double seconds) {
 
 std::optional<int64_t> ParseIsoTime(std::string_view text) {
     using namespace std::chrono;
-    if (!HasShape(text, "0000-00-00T00:00:00Z"))
-        return std::nullopt;
+    if (!HasShape(text, "0000-00-00T00:00:00Z")) return std::nullopt;
 
     const auto field = [text](size_t at, size_t length = 2) { return ReadDigits(text.substr(at, length)); };
     const year_month_day date = year(field(0, 4)) / field(5) / field(8);
-    if (!date.ok() || date.year() < year(1) || field(11) > 23 || field(14) > 59 || field(17) > 59)
-        return std::nullopt;
+    if (!date.ok() || date.year() < year(1) || field(11) > 23 || field(14) > 59 || field(17) > 59) return std::nullopt;
 
     return UnixEpochTicks + sys_days(date).time_since_epoch().count() * TicksPerDay + field(11) * TicksPerHour +
            field(14) * TicksPerMinute + field(17) * TicksPerSecond;

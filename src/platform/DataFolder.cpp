@@ -23,23 +23,18 @@ namespace {
 DataFolder::DataFolder(const std::filesystem::path& path) : _path(path.empty() ? DefaultPath() : path) {
     std::error_code error;
     std::filesystem::create_directories(_path, error);
-    if (error)
-        RefuseUnwritable(_path, error.message());
-    if (access(_path.c_str(), W_OK | X_OK) != 0)
-        RefuseUnwritable(_path, std::strerror(errno));
+    if (error) RefuseUnwritable(_path, error.message());
+    if (access(_path.c_str(), W_OK | X_OK) != 0) RefuseUnwritable(_path, std::strerror(errno));
 
     _lockFile = open((_path / "vorsa.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_lockFile < 0)
-        RefuseUnwritable(_path, std::strerror(errno));
+    if (_lockFile < 0) RefuseUnwritable(_path, std::strerror(errno));
     if (flock(_lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lockFile);
         throw std::runtime_error(fmt::format("Vorsa is already running with the data folder {}", _path.string()));
     }
 }
 
-DataFolder::~DataFolder() {
-    close(_lockFile);
-}
+DataFolder::~DataFolder() { close(_lockFile); }
 
 std::filesystem::path DataFolder::DefaultPath() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')

@@ -27,8 +27,7 @@ void Desktop::ShowNotification(const std::string& title, const std::string& text
 }
 
 std::string Desktop::SystemLanguage() const {
-    if (_headless)
-        return "en";
+    if (_headless) return "en";
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value && *value) {
             const std::string code(value, std::strcspn(value, "_.@"));
@@ -40,8 +39,7 @@ std::string Desktop::SystemLanguage() const {
 
 char Desktop::DecimalSeparator() const {
     const locale_t locale = _headless ? nullptr : newlocale(LC_NUMERIC_MASK, "", nullptr);
-    if (!locale)
-        return '.';
+    if (!locale) return '.';
     const bool comma = *nl_langinfo_l(RADIXCHAR, locale) == ',';
     freelocale(locale);
     return comma ? ',' : '.';
@@ -52,12 +50,11 @@ void Desktop::Tick() {
 }
 
 void Desktop::Start(std::vector<std::string> command) {
-    if (_headless)
-        return;
+    if (_headless) return;
 
     std::vector<char*> arguments;
-    for (std::string& word : command)
-        arguments.push_back(word.data());
+    arguments.reserve(command.size() + 1);
+    for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
     pid_t process = 0;

@@ -41,13 +41,11 @@ Platform::Platform(const PlatformOptions& options, Vorsa::Clock& clock)
 }
 
 Platform::~Platform() {
-    if (current == this)
-        current = nullptr;
+    if (current == this) current = nullptr;
 }
 
 Platform& Platform::Current() {
-    if (!current)
-        throw std::logic_error("The platform is used while no game is running");
+    if (!current) throw std::logic_error("The platform is used while no game is running");
     return *current;
 }
 
@@ -57,44 +55,24 @@ void Platform::Tick() {
     _services->desktop.Tick();
 }
 
-const std::filesystem::path& Platform::DataDir() const {
-    return _services->folder.Path();
-}
+const std::filesystem::path& Platform::DataDir() const { return _services->folder.Path(); }
 
-Clock& Platform::Clock() const {
-    return _services->clock;
-}
+Clock& Platform::Clock() const { return _services->clock; }
 
-Preferences& Platform::Preferences() const {
-    return _services->preferences;
-}
+Preferences& Platform::Preferences() const { return _services->preferences; }
 
-Desktop& Platform::Desktop() const {
-    return _services->desktop;
-}
+Desktop& Platform::Desktop() const { return _services->desktop; }
 
-HouseAds& Platform::Ads() const {
-    return _services->ads;
-}
+HouseAds& Platform::Ads() const { return _services->ads; }
 
-Analytics& Platform::Analytics() const {
-    return _services->analytics;
-}
+Analytics& Platform::Analytics() const { return _services->analytics; }
 
-CloudStore& Platform::Cloud() const {
-    return _services->cloud;
-}
+CloudStore& Platform::Cloud() const { return _services->cloud; }
 
-LocalGameServices& Platform::GameServices() const {
-    return _services->gameServices;
-}
+LocalGameServices& Platform::GameServices() const { return _services->gameServices; }
 
-DesktopNotifications& Platform::Notifications() const {
-    return _services->notifications;
-}
+DesktopNotifications& Platform::Notifications() const { return _services->notifications; }
 
-char Platform::DecimalSeparator() {
-    return current ? current->_services->decimalSeparator : '.';
-}
+char Platform::DecimalSeparator() { return current ? current->_services->decimalSeparator : '.'; }
 
 } // namespace Vorsa

@@ -10,13 +10,9 @@
 
 namespace Vorsa {
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    Load();
-}
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
-Preferences::~Preferences() {
-    Save();
-}
+Preferences::~Preferences() { Save(); }
 
 template <class T> T Preferences::Get(std::string_view key, T fallback) const {
     const auto found = _values.find(key);
@@ -24,13 +20,9 @@ template <class T> T Preferences::Get(std::string_view key, T fallback) const {
     return value ? *value : fallback;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const {
-    return Get(key, fallback);
-}
+int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
 
-float Preferences::GetFloat(std::string_view key, float fallback) const {
-    return Get(key, fallback);
-}
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return Get(key, std::string(fallback));
@@ -38,15 +30,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::Set(std::string_view key, Value value) {
     const auto found = _values.find(key);
-    if (found != _values.end() && found->second == value)
-        return;
+    if (found != _values.end() && found->second == value) return;
     _values.insert_or_assign(std::string(key), std::move(value));
     _changed = true;
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-    _changed |= _values.erase(std::string(key)) > 0;
-}
+void Preferences::DeleteKey(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
 
 void Preferences::DeleteAll() {
     _values.clear();
@@ -55,8 +44,7 @@ void Preferences::DeleteAll() {
 
 void Preferences::Load() {
     const auto text = ReadWholeFile(_file);
-    if (!text)
-        return;
+    if (!text) return;
 
     const auto stored = nlohmann::json::parse(*text, nullptr, false);
     if (!stored.is_object()) {
@@ -74,8 +62,7 @@ void Preferences::Load() {
 }
 
 void Preferences::Save() {
-    if (!_changed)
-        return;
+    if (!_changed) return;
 
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : _values)
@@ -85,8 +72,7 @@ void Preferences::Save() {
 
 void Preferences::SaveWhenDue() {
     using namespace std::chrono_literals;
-    if (!_changed || std::chrono::steady_clock::now() < _nextSave)
-        return;
+    if (!_changed || std::chrono::steady_clock::now() < _nextSave) return;
     Save();
     _nextSave = std::chrono::steady_clock::now() + (_changed ? 30s : 1s);
 }

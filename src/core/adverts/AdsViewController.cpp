@@ -13,10 +13,8 @@ void AdsViewController::OnEnabled() {
 
 void AdsViewController::Check() {
     const bool ready = Context::AdsHelper().HasRewardedVideo();
-    if (_loadingEffect)
-        _loadingEffect->SetActive(!ready);
-    if (Image* image = Get<Image>())
-        image->SetEnabled(ready);
+    if (_loadingEffect) _loadingEffect->SetActive(!ready);
+    if (Image* image = Get<Image>()) image->SetEnabled(ready);
 }
 
 } // namespace Vorsa

@@ -38,10 +38,8 @@ void MusicPlayer::PlayMusic(std::string_view name, Channel channel, float volume
     const bool unchanged = player.track && player.track->MusicName == name &&
                            std::abs(player.track->Volume - volume) <= SameVolumeTolerance;
     player.track = ChannelData{std::string(name), volume};
-    if (unchanged || !_switchedOn)
-        return;
-    if (stopPrevious)
-        player.source->Stop();
+    if (unchanged || !_switchedOn) return;
+    if (stopPrevious) player.source->Stop();
     Start(player);
 }
 
@@ -62,8 +60,7 @@ void MusicPlayer::Start(Player& player) {
 
 void MusicPlayer::StopChannel(Channel channel) {
     Player& player = _players.at(static_cast<size_t>(channel));
-    if (!player.source->IsPlaying() || player.stopping)
-        return;
+    if (!player.source->IsPlaying() || player.stopping) return;
     player.stopping = true;
     player.fade = Tweens::Number(*this, player.source->volume, 0, FadeOutSeconds, [&player](float volume) {
                       player.source->volume = volume;
@@ -71,21 +68,18 @@ void MusicPlayer::StopChannel(Channel channel) {
 }
 
 void MusicPlayer::FinishStopping(Player& player) {
-    if (!std::exchange(player.stopping, false))
-        return;
+    if (!std::exchange(player.stopping, false)) return;
     player.source->Stop();
     player.track.reset();
 }
 
 void MusicPlayer::StopMusic() {
-    for (Player& player : _players)
-        player.source->Stop();
+    for (Player& player : _players) player.source->Stop();
 }
 
 void MusicPlayer::MusicChangeSpeed(float pitch, float seconds) {
     const auto setPitch = [this](float value) {
-        for (Player& player : _players)
-            player.source->pitch = value;
+        for (Player& player : _players) player.source->pitch = value;
     };
     _musicSpeed = pitch;
     _pitchChange.Kill();
@@ -109,11 +103,9 @@ void MusicPlayer::SetEnabled(bool on) {
     preferences.SetInt(EnabledPref, on);
     preferences.Save();
 
-    if (!on)
-        return StopMusic();
+    if (!on) return StopMusic();
     for (Player& player : _players) {
-        if (player.track)
-            Start(player);
+        if (player.track) Start(player);
     }
 }
 

@@ -17,8 +17,7 @@ constexpr char EnabledPref[] = "SoundPlayer_enabled";
 
 void SoundPlayer::OnCreated() {
     _switchedOn = Platform::Current().Preferences().GetInt(EnabledPref, 1) == 1;
-    while (_sources.size() < SourceCount)
-        _sources.emplace_back(&_sourceTemplate.Instantiate<AudioSource>(&GetNode()));
+    while (_sources.size() < SourceCount) _sources.emplace_back(&_sourceTemplate.Instantiate<AudioSource>(&GetNode()));
 }
 
 AudioSource* SoundPlayer::PlaySound(std::string_view name, MasterMixerGroup group, float volume) {
@@ -30,22 +29,23 @@ void SoundPlayer::PlaySoundAtPoint(std::string_view name, glm::vec2 point, Maste
 }
 
 AudioSource& SoundPlayer::TakeSource() {
-    auto chosen = std::ranges::find_if(_sources, [](const auto& source) { return !source->loop && !source->IsPlaying(); });
+    auto chosen =
+        std::ranges::find_if(_sources, [](const auto& source) { return !source->loop && !source->IsPlaying(); });
     if (chosen == _sources.end()) {
-        const auto oldest = std::find_if(_sources.rbegin(), _sources.rend(), [](const auto& source) { return !source->loop; });
+        const auto oldest =
+            std::find_if(_sources.rbegin(), _sources.rend(), [](const auto& source) { return !source->loop; });
         chosen = std::prev(oldest == _sources.rend() ? _sources.end() : oldest.base());
     }
     std::rotate(_sources.begin(), chosen, std::next(chosen));
     return *_sources.front();
 }
 
-AudioSource* SoundPlayer::Play(std::string_view name, std::optional<glm::vec2> point, MasterMixerGroup group, float volume) {
-    if (!_switchedOn)
-        return nullptr;
+AudioSource* SoundPlayer::Play(std::string_view name, std::optional<glm::vec2> point, MasterMixerGroup group,
+                               float volume) {
+    if (!_switchedOn) return nullptr;
 
     const bool known = Audio::Current().Clips().Has(name);
-    if (!known)
-        spdlog::warn("[SoundPlayer] There is no sound \"{}\"", name);
+    if (!known) spdlog::warn("[SoundPlayer] There is no sound \"{}\"", name);
 
     AudioSource& source = TakeSource();
     source.Stop();
@@ -55,8 +55,7 @@ AudioSource* SoundPlayer::Play(std::string_view name, std::optional<glm::vec2> p
     source.pitch = 1;
     source.loop = false;
     source.placed = point.has_value();
-    if (point)
-        source.GetNode().Require<PointAudioSource>().SetPosition(*point);
+    if (point) source.GetNode().Require<PointAudioSource>().SetPosition(*point);
 
     try {
         source.Play();
@@ -69,14 +68,12 @@ AudioSource* SoundPlayer::Play(std::string_view name, std::optional<glm::vec2> p
 
 void SoundPlayer::StopLoops() {
     for (const auto& source : _sources) {
-        if (std::exchange(source->loop, false))
-            source->Stop();
+        if (std::exchange(source->loop, false)) source->Stop();
     }
 }
 
 void SoundPlayer::StopPlayingSounds() {
-    for (const auto& source : _sources)
-        source->Stop();
+    for (const auto& source : _sources) source->Stop();
 }
 
 void SoundPlayer::SetEnabled(bool on) {
@@ -84,8 +81,7 @@ void SoundPlayer::SetEnabled(bool on) {
     Preferences& preferences = Platform::Current().Preferences();
     preferences.SetInt(EnabledPref, on);
     preferences.Save();
-    if (!on)
-        StopPlayingSounds();
+    if (!on) StopPlayingSounds();
 }
 
 } // namespace Vorsa

@@ -19,19 +19,15 @@ using Json = nlohmann::ordered_json;
 /// A snapshot nests two deep. The limit keeps a hostile text from exhausting the stack.
 constexpr int DeepestNesting = 16;
 
-std::string Dump(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Json Parse(std::string_view text) {
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting)
-            throw Error("it is nested too deeply");
+        if (depth > DeepestNesting) throw Error("it is nested too deeply");
         return true;
     };
     Json json = Json::parse(text, limitDepth, false);
-    if (json.is_discarded())
-        throw Error("it is not valid JSON");
+    if (json.is_discarded()) throw Error("it is not valid JSON");
     return json;
 }
 
@@ -45,47 +41,40 @@ Json WriteValue(const RecordField& field, const Record& record) {
 }
 
 template <class Integer> std::optional<FieldValue> ReadInteger(const Json& json) {
-    const bool fits = json.is_number_unsigned() ? std::in_range<Integer>(json.get<uint64_t>())
-                                                : json.is_number_integer() && std::in_range<Integer>(json.get<int64_t>());
+    const bool fits = json.is_number_unsigned()
+                          ? std::in_range<Integer>(json.get<uint64_t>())
+                          : json.is_number_integer() && std::in_range<Integer>(json.get<int64_t>());
     return fits ? std::optional<FieldValue>(json.get<int64_t>()) : std::nullopt;
 }
 
 std::optional<FieldValue> ReadValue(FieldKind kind, const Json& json) {
     switch (kind) {
     case FieldKind::Enum:
-    case FieldKind::Int32:
-        return ReadInteger<int32_t>(json);
-    case FieldKind::Int64:
-        return ReadInteger<int64_t>(json);
+    case FieldKind::Int32: return ReadInteger<int32_t>(json);
+    case FieldKind::Int64: return ReadInteger<int64_t>(json);
     case FieldKind::Bool:
-        if (json.is_boolean())
-            return int64_t{json.get<bool>()};
+        if (json.is_boolean()) return int64_t{json.get<bool>()};
         break;
     case FieldKind::Float:
     case FieldKind::Double:
-        if (json.is_number())
-            return json.get<double>();
+        if (json.is_number()) return json.get<double>();
         break;
     case FieldKind::Text:
-        if (json.is_string() || json.is_null())
-            return json.is_null() ? "" : json.get<std::string>();
+        if (json.is_string() || json.is_null()) return json.is_null() ? "" : json.get<std::string>();
         break;
     }
     return std::nullopt;
 }
 
 std::shared_ptr<Record> ReadRow(const RecordType& type, const Json& row) {
-    if (!row.is_object())
-        throw Error(fmt::format("a row of {} is not an object", type.TableName()));
+    if (!row.is_object()) throw Error(fmt::format("a row of {} is not an object", type.TableName()));
 
     auto record = type.Create();
     for (const RecordField& field : type.Fields()) {
         const auto member = row.find(std::string(field.name));
-        if (member == row.end())
-            continue;
+        if (member == row.end()) continue;
         auto value = ReadValue(field.kind, *member);
-        if (!value)
-            throw Error(fmt::format("{}.{} has a value of the wrong type", type.TableName(), field.name));
+        if (!value) throw Error(fmt::format("{}.{} has a value of the wrong type", type.TableName(), field.name));
         field.write(*record, std::move(*value));
     }
     return record;
@@ -93,17 +82,16 @@ std::shared_ptr<Record> ReadRow(const RecordType& type, const Json& row) {
 
 RecordSet ReadRows(const RecordType& type, const Json& member) {
     const Json rows = member.is_string() ? Parse(member.get_ref<const std::string&>()) : Json();
-    if (!rows.is_array())
-        throw Error(fmt::format("{} is not the text of an array", type.TableName()));
+    if (!rows.is_array()) throw Error(fmt::format("{} is not the text of an array", type.TableName()));
 
     RecordSet set{&type, {}};
-    for (const Json& row : rows)
-        set.records.push_back(ReadRow(type, row));
+    for (const Json& row : rows) set.records.push_back(ReadRow(type, row));
     return set;
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 } // namespace
@@ -114,8 +102,7 @@ std::string Write(const SavedData& data, int64_t utcTicks) {
         Json rows = Json::array();
         for (const auto& record : records) {
             Json& row = rows.emplace_back(Json::object());
-            for (const RecordField& field : type->Fields())
-                row[std::string(field.name)] = WriteValue(field, *record);
+            for (const RecordField& field : type->Fields()) row[std::string(field.name)] = WriteValue(field, *record);
         }
         snapshot[std::string(type->FullName())] = Dump(rows);
     }
@@ -125,18 +112,15 @@ std::string Write(const SavedData& data, int64_t utcTicks) {
 
 SavedData Read(std::string_view text, const RecordTypes& knownTypes) {
     const Json snapshot = Parse(text);
-    if (!snapshot.is_object())
-        throw Error("it is not a JSON object");
+    if (!snapshot.is_object()) throw Error("it is not a JSON object");
 
     SavedData data;
     for (const auto& member : snapshot.items()) {
         for (const RecordType* type : knownTypes) {
-            if (EqualIgnoringCase(type->FullName(), member.key()))
-                data.push_back(ReadRows(*type, member.value()));
+            if (EqualIgnoringCase(type->FullName(), member.key())) data.push_back(ReadRows(*type, member.value()));
         }
     }
-    if (data.empty())
-        throw Error("it holds no saved game");
+    if (data.empty()) throw Error("it holds no saved game");
     return data;
 }
 

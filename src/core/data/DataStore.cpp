@@ -22,15 +22,13 @@ void DataStore::Open(std::unique_ptr<IDataContainer> container, RecordTypes type
     _tables.clear();
     for (const RecordType* type : _types) {
         RecordTable& table = _tables.emplace_back(*type);
-        for (auto& record : container->GetData(*type))
-            table.Put(std::move(record));
+        for (auto& record : container->GetData(*type)) table.Put(std::move(record));
     }
     _data = std::move(container);
 }
 
 template <class Row> void DataStore::Check(const std::shared_ptr<Row>& row) {
-    if (row->IsDefault() || row->GetHash() == row->Hash)
-        return;
+    if (row->IsDefault() || row->GetHash() == row->Hash) return;
     const CorruptValueError error(fmt::format("Value for '{}' corrupted: v={}; h={}; hs={}", row->PrefName,
                                               row->GetValueText(), row->Hash, row->GetStringForHash()));
     row->Reset();
@@ -40,8 +38,7 @@ template <class Row> void DataStore::Check(const std::shared_ptr<Row>& row) {
 
 template <class Row> auto DataStore::ReadValue(std::string_view name) {
     const auto row = Get<Row>(name);
-    if (!row)
-        return decltype(Row::Value){};
+    if (!row) return decltype(Row::Value){};
     Check(row);
     return row->Value;
 }
@@ -58,29 +55,18 @@ template <class Row, class Value> Value DataStore::WriteValue(std::string_view n
     return value;
 }
 
-int64_t DataStore::GetLong(std::string_view name) {
-    return ReadValue<HashedLong>(name);
-}
+int64_t DataStore::GetLong(std::string_view name) { return ReadValue<HashedLong>(name); }
 
-double DataStore::GetDouble(std::string_view name) {
-    return ReadValue<HashedDouble>(name);
-}
+double DataStore::GetDouble(std::string_view name) { return ReadValue<HashedDouble>(name); }
 
-std::string DataStore::GetString(std::string_view name) {
-    return ReadValue<HashedString>(name);
-}
+std::string DataStore::GetString(std::string_view name) { return ReadValue<HashedString>(name); }
 
-void DataStore::SetLong(std::string_view name, int64_t value) {
-    WriteValue<HashedLong>(name, value);
-}
+void DataStore::SetLong(std::string_view name, int64_t value) { WriteValue<HashedLong>(name, value); }
 
-void DataStore::SetDouble(std::string_view name, double value) {
-    WriteValue<HashedDouble>(name, value);
-}
+void DataStore::SetDouble(std::string_view name, double value) { WriteValue<HashedDouble>(name, value); }
 
 void DataStore::SetString(std::string_view name, std::string_view value) {
-    if (const auto old = Get<HashedString>(name))
-        Check(old);
+    if (const auto old = Get<HashedString>(name)) Check(old);
     WriteValue<HashedString>(name, value);
 }
 
@@ -96,16 +82,14 @@ void DataStore::Set(const std::shared_ptr<Record>& record) {
     const Record& stored = *record;
     RecordTable& table = TableOf(typeid(stored));
     table.AssignKey(*record);
-    if (!_refilling)
-        _data->Save(table.Type(), stored);
+    if (!_refilling) _data->Save(table.Type(), stored);
     table.Put(record);
 }
 
 void DataStore::Delete(const std::shared_ptr<Record>& record) {
     const Record& stored = *record;
     RecordTable& table = TableOf(typeid(stored));
-    if (!_refilling)
-        _data->Delete(table.Type(), stored);
+    if (!_refilling) _data->Delete(table.Type(), stored);
     table.Remove(stored);
 }
 
@@ -114,8 +98,7 @@ void DataStore::Clear() {
 }
 
 void DataStore::ClearAndRefill(const std::function<void()>& refill) {
-    if (_refilling)
-        throw std::logic_error("The data store is cleared while it is being refilled");
+    if (_refilling) throw std::logic_error("The data store is cleared while it is being refilled");
 
     auto oldTables = std::exchange(_tables, {});
     _refilling = true;
@@ -135,16 +118,14 @@ void DataStore::ClearAndRefill(const std::function<void()>& refill) {
 
 SavedData DataStore::GetData() const {
     SavedData data;
-    for (const RecordTable& table : _tables)
-        data.push_back({&table.Type(), table.All()});
+    for (const RecordTable& table : _tables) data.push_back({&table.Type(), table.All()});
     return data;
 }
 
 void DataStore::ApplyData(const SavedData& data) {
     ClearAndRefill([&] {
         for (const RecordSet& set : data) {
-            for (const auto& record : set.records)
-                Set(record);
+            for (const auto& record : set.records) Set(record);
         }
     });
 }
@@ -155,8 +136,7 @@ const RecordTable* DataStore::FindTable(const std::type_info& type) const {
 }
 
 RecordTable& DataStore::TableOf(const std::type_info& type) {
-    if (const RecordTable* table = FindTable(type))
-        return _tables[static_cast<size_t>(table - _tables.data())];
+    if (const RecordTable* table = FindTable(type)) return _tables[static_cast<size_t>(table - _tables.data())];
 
     const auto known = std::ranges::find_if(_types, [&](const RecordType* each) { return each->Is(type); });
     if (known == _types.end())
@@ -164,9 +144,7 @@ RecordTable& DataStore::TableOf(const std::type_info& type) {
     return _tables.emplace_back(**known);
 }
 
-Records DataStore::All(const std::type_info& type) {
-    return TableOf(type).All();
-}
+Records DataStore::All(const std::type_info& type) { return TableOf(type).All(); }
 
 std::shared_ptr<Record> DataStore::Find(const std::type_info& type, int64_t key) const {
     const RecordTable* table = FindTable(type);

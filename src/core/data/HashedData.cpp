@@ -17,8 +17,7 @@ template <class T> std::string HashedData<T>::GetValueText() const {
 
 template <class T> std::string HashedData<T>::GetHash() const {
     const std::string text = GetStringForHash();
-    if (text.empty())
-        return {};
+    if (text.empty()) return {};
     char digits[MD5_DIGEST_STRING_LENGTH];
     return MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digits);
 }

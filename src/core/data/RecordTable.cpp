@@ -31,15 +31,13 @@ Records RecordTable::All() const {
 
 void RecordTable::AssignKey(Record& record) const {
     const RecordField& field = _type->Key();
-    if (field.kind != FieldKind::Int32 || std::get<int64_t>(field.read(record)) != 0)
-        return;
+    if (field.kind != FieldKind::Int32 || std::get<int64_t>(field.read(record)) != 0) return;
 
     int64_t key = _slotByNumber.empty() ? 1 : _slotByNumber.rbegin()->first + 1;
     if (key == 0 || key > std::numeric_limits<int32_t>::max()) {
         // Only a tampered save has such keys; the new record must still not replace another.
         key = 1;
-        while (_slotByNumber.contains(key))
-            ++key;
+        while (_slotByNumber.contains(key)) ++key;
     }
     field.write(record, key);
 }

@@ -24,22 +24,16 @@ std::string ReadText(sqlite3_stmt* row, int column) {
 }
 
 FieldValue ReadValue(sqlite3_stmt* row, int column, FieldKind kind) {
-    if (kind == FieldKind::Text)
-        return ReadText(row, column);
-    if (kind == FieldKind::Float || kind == FieldKind::Double)
-        return sqlite3_column_double(row, column);
+    if (kind == FieldKind::Text) return ReadText(row, column);
+    if (kind == FieldKind::Float || kind == FieldKind::Double) return sqlite3_column_double(row, column);
     return static_cast<int64_t>(sqlite3_column_int64(row, column));
 }
 
 } // namespace
 
-void SqlManager::Release::operator()(sqlite3* connection) const {
-    sqlite3_close(connection);
-}
+void SqlManager::Release::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-void SqlManager::Release::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
+void SqlManager::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlManager::SqlManager(const std::filesystem::path& file) {
     // SQLite would take a file of a single byte for an empty database and write over it.
@@ -51,8 +45,7 @@ SqlManager::SqlManager(const std::filesystem::path& file) {
     const int result = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     _connection.reset(connection);
-    if (result != SQLITE_OK)
-        Fail();
+    if (result != SQLITE_OK) Fail();
 
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
     VerifyFile();
@@ -63,20 +56,17 @@ SqlManager::SqlManager(const std::filesystem::path& file) {
 void SqlManager::VerifyFile() {
     // Closing must not move a left-over log into a file that turns out to be damaged.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(_connection.get(), "main"))
-        throw DatabaseError("the file is read-only");
+    if (sqlite3_db_readonly(_connection.get(), "main")) throw DatabaseError("the file is read-only");
 
     const Statement check = Prepare("PRAGMA integrity_check(1)");
-    if (!Step(check.get()) || ReadText(check.get(), 0) != "ok")
-        throw DatabaseError(sqlite3_errstr(SQLITE_CORRUPT));
+    if (!Step(check.get()) || ReadText(check.get(), 0) != "ok") throw DatabaseError(sqlite3_errstr(SQLITE_CORRUPT));
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void SqlManager::CreateTable(const RecordType& type) {
     std::vector<std::string> present;
     const Statement columns = Prepare(fmt::format("PRAGMA table_info(\"{}\")", type.TableName()));
-    while (Step(columns.get()))
-        present.push_back(ReadText(columns.get(), 1));
+    while (Step(columns.get())) present.push_back(ReadText(columns.get(), 1));
 
     std::vector<std::string> missing;
     for (const RecordField& field : type.Fields()) {
@@ -94,39 +84,34 @@ void SqlManager::CreateTable(const RecordType& type) {
 
 void SqlManager::Execute(std::string_view sql, std::span<const std::string> parameters) {
     auto kept = _statements.find(sql);
-    if (kept == _statements.end())
-        kept = _statements.emplace(sql, Prepare(sql)).first;
+    if (kept == _statements.end()) kept = _statements.emplace(sql, Prepare(sql)).first;
 
     sqlite3_stmt* statement = kept->second.get();
     int position = 0;
     for (const std::string& parameter : parameters)
         sqlite3_bind_text64(statement, ++position, parameter.data(), parameter.size(), SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_step(statement);
-    if (sqlite3_reset(statement) != SQLITE_OK)
-        Fail();
+    if (sqlite3_reset(statement) != SQLITE_OK) Fail();
 }
 
 Records SqlManager::ReadAll(const RecordType& type) {
     const Statement rows = Prepare(fmt::format("SELECT * FROM \"{}\"", type.TableName()));
     std::vector<std::pair<int, const RecordField*>> columns;
     for (int column = 0; column < sqlite3_column_count(rows.get()); ++column) {
-        const auto field = std::ranges::find(type.Fields(), sqlite3_column_name(rows.get(), column), &RecordField::name);
-        if (field != type.Fields().end() && field->stored)
-            columns.emplace_back(column, &*field);
+        const auto field =
+            std::ranges::find(type.Fields(), sqlite3_column_name(rows.get(), column), &RecordField::name);
+        if (field != type.Fields().end() && field->stored) columns.emplace_back(column, &*field);
     }
 
     Records records;
     while (Step(rows.get())) {
         Record& record = *records.emplace_back(type.Create());
-        for (const auto& [column, field] : columns)
-            field->write(record, ReadValue(rows.get(), column, field->kind));
+        for (const auto& [column, field] : columns) field->write(record, ReadValue(rows.get(), column, field->kind));
     }
     return records;
 }
 
-void SqlManager::Checkpoint() {
-    Execute("PRAGMA wal_checkpoint(PASSIVE)");
-}
+void SqlManager::Checkpoint() { Execute("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 void SqlManager::RollBack() {
     if (!sqlite3_get_autocommit(_connection.get()))
@@ -135,20 +120,16 @@ void SqlManager::RollBack() {
 
 SqlManager::Statement SqlManager::Prepare(std::string_view sql) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr))
-        Fail();
+    if (sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr)) Fail();
     return Statement(statement);
 }
 
 bool SqlManager::Step(sqlite3_stmt* statement) {
     const int result = sqlite3_step(statement);
-    if (result != SQLITE_ROW && result != SQLITE_DONE)
-        Fail();
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Fail();
     return result == SQLITE_ROW;
 }
 
-void SqlManager::Fail() const {
-    throw DatabaseError(sqlite3_errmsg(_connection.get()));
-}
+void SqlManager::Fail() const { throw DatabaseError(sqlite3_errmsg(_connection.get())); }
 
 } // namespace Vorsa

@@ -14,22 +14,17 @@ constexpr std::chrono::milliseconds WriterInterval{100};
 std::string StoredText(const RecordField& field, const Record& record) {
     FieldValue value = field.read(record);
     switch (field.kind) {
-    case FieldKind::Text:
-        return std::get<std::string>(std::move(value));
-    case FieldKind::Float:
-        return NumberText::Stored(static_cast<float>(std::get<double>(value)));
-    case FieldKind::Double:
-        return NumberText::Stored(std::get<double>(value));
-    default:
-        return std::to_string(std::get<int64_t>(value));
+    case FieldKind::Text: return std::get<std::string>(std::move(value));
+    case FieldKind::Float: return NumberText::Stored(static_cast<float>(std::get<double>(value)));
+    case FieldKind::Double: return NumberText::Stored(std::get<double>(value));
+    default: return std::to_string(std::get<int64_t>(value));
     }
 }
 
 std::string SaveSql(const RecordType& type) {
     std::vector<std::string> columns;
     for (const RecordField& field : type.Fields()) {
-        if (field.stored)
-            columns.push_back(fmt::format("\"{}\"", field.name));
+        if (field.stored) columns.push_back(fmt::format("\"{}\"", field.name));
     }
     return fmt::format("INSERT OR REPLACE INTO \"{}\" ({}) VALUES ({})", type.TableName(), fmt::join(columns, ","),
                        fmt::join(std::string(columns.size(), '?'), ","));
@@ -50,13 +45,9 @@ SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, cons
     _thread = std::thread([this] { ExecuteCommands(); });
 }
 
-SqliteDataContainer::~SqliteDataContainer() {
-    OnShutdown();
-}
+SqliteDataContainer::~SqliteDataContainer() { OnShutdown(); }
 
-void SqliteDataContainer::Save(const RecordType& type, const Record& record) {
-    Enqueue(SaveCommand(type, record));
-}
+void SqliteDataContainer::Save(const RecordType& type, const Record& record) { Enqueue(SaveCommand(type, record)); }
 
 void SqliteDataContainer::Delete(const RecordType& type, const Record& record) {
     Enqueue({{StoredText(type.Key(), record)}, TableOf(type).deleteSql});
@@ -69,11 +60,9 @@ Records SqliteDataContainer::GetData(const RecordType& type) {
 
 void SqliteDataContainer::Clear(const SavedData& refill) {
     Transaction transaction;
-    for (const Table& table : _tables)
-        transaction.push_back({{}, table.clearSql});
+    for (const Table& table : _tables) transaction.push_back({{}, table.clearSql});
     for (const auto& [type, records] : refill) {
-        for (const auto& record : records)
-            transaction.push_back(SaveCommand(*type, *record));
+        for (const auto& record : records) transaction.push_back(SaveCommand(*type, *record));
     }
 
     const std::scoped_lock queue(_queueLock);
@@ -82,8 +71,7 @@ void SqliteDataContainer::Clear(const SavedData& refill) {
 }
 
 void SqliteDataContainer::OnShutdown() {
-    if (!_thread.joinable())
-        return;
+    if (!_thread.joinable()) return;
     {
         const std::scoped_lock queue(_queueLock);
         _destroying = true;
@@ -115,8 +103,7 @@ SqliteDataContainer::Command SqliteDataContainer::SaveCommand(const RecordType& 
     Command command{{}, TableOf(type).saveSql};
     command.Params.reserve(type.Fields().size());
     for (const RecordField& field : type.Fields()) {
-        if (field.stored)
-            command.Params.push_back(StoredText(field, record));
+        if (field.stored) command.Params.push_back(StoredText(field, record));
     }
     return command;
 }
@@ -130,8 +117,7 @@ void SqliteDataContainer::ExecuteCommands() {
     while (true) {
         {
             std::unique_lock queue(_queueLock);
-            if (_shutdown.wait_for(queue, WriterInterval, [this] { return _destroying; }))
-                return;
+            if (_shutdown.wait_for(queue, WriterInterval, [this] { return _destroying; })) return;
         }
         const std::scoped_lock executing(_executionLock);
         RunQueue();
@@ -144,8 +130,7 @@ void SqliteDataContainer::RunQueue() {
         const std::scoped_lock queue(_queueLock);
         batch.swap(_commandsQueue);
     }
-    for (const Job& job : batch)
-        std::visit([this](const auto& work) { Run(work); }, job);
+    for (const Job& job : batch) std::visit([this](const auto& work) { Run(work); }, job);
 }
 
 void SqliteDataContainer::Run(const Command& command) {
@@ -159,8 +144,7 @@ void SqliteDataContainer::Run(const Command& command) {
 void SqliteDataContainer::Run(const Transaction& transaction) {
     try {
         _sqlManager.Execute("BEGIN IMMEDIATE");
-        for (const Command& command : transaction)
-            _sqlManager.Execute(command.Sql, command.Params);
+        for (const Command& command : transaction) _sqlManager.Execute(command.Sql, command.Params);
         _sqlManager.Execute("COMMIT");
     } catch (const DatabaseError& error) {
         _sqlManager.RollBack();

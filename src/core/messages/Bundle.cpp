@@ -18,8 +18,7 @@ void Bundle::Put(std::string_view key, std::any value) {
 
 const std::any* Bundle::Find(std::string_view key) const {
     for (const auto& [name, held] : _values) {
-        if (name == key)
-            return &held;
+        if (name == key) return &held;
     }
     return nullptr;
 }

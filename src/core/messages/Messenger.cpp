@@ -15,8 +15,7 @@ void Messenger::Listeners<Args...>::Drop(const Object& owner, const Listener::Me
     const auto matches = [&](const std::shared_ptr<Listener>& listener) {
         return listener->owner == owner.GetLifetime() && (!onlyLatestOf || listener->method == *onlyLatestOf);
     };
-    if (!this->_listeners || std::ranges::none_of(*this->_listeners, matches))
-        return;
+    if (!this->_listeners || std::ranges::none_of(*this->_listeners, matches)) return;
 
     auto kept = std::make_shared<ListenerList::List>(*this->_listeners);
     if (onlyLatestOf)

@@ -18,20 +18,17 @@ constexpr uint8_t MoreFollows = 0x80;
 
 struct Writer {
     template <class Integer> void Number(Integer value) {
-        for (size_t i = 0; i < sizeof value; ++i)
-            bytes += static_cast<char>(value >> (8 * i));
+        for (size_t i = 0; i < sizeof value; ++i) bytes += static_cast<char>(value >> (8 * i));
     }
 
     void Optional(std::optional<int32_t> value) {
         Number<uint8_t>(value.has_value());
-        if (value)
-            Number(*value);
+        if (value) Number(*value);
     }
 
     void Text(std::string_view text) {
         size_t length = text.size();
-        for (; length >= MoreFollows; length >>= LengthBits)
-            bytes += static_cast<char>(length | MoreFollows);
+        for (; length >= MoreFollows; length >>= LengthBits) bytes += static_cast<char>(length | MoreFollows);
         bytes += static_cast<char>(length);
         bytes += text;
     }
@@ -42,8 +39,7 @@ struct Writer {
 /// No length in the file is trusted further than the bytes that are really there.
 struct Reader {
     std::string_view Take(uint64_t count) {
-        if (count > rest.size())
-            throw std::runtime_error("it ends too early");
+        if (count > rest.size()) throw std::runtime_error("it ends too early");
         const std::string_view taken = rest.substr(0, count);
         rest.remove_prefix(count);
         return taken;
@@ -51,8 +47,7 @@ struct Reader {
 
     template <class Integer> Integer Number() {
         uint64_t value = 0;
-        for (size_t i = 0; i < sizeof(Integer); ++i)
-            value |= uint64_t{static_cast<uint8_t>(Take(1)[0])} << (8 * i);
+        for (size_t i = 0; i < sizeof(Integer); ++i) value |= uint64_t{static_cast<uint8_t>(Take(1)[0])} << (8 * i);
         return static_cast<Integer>(value);
     }
 
@@ -63,8 +58,7 @@ struct Reader {
         for (unsigned shift = 0; shift < 32; shift += LengthBits) {
             const auto byte = Number<uint8_t>();
             length |= static_cast<uint64_t>(byte & ~MoreFollows) << shift;
-            if (!(byte & MoreFollows))
-                return std::string(Take(length));
+            if (!(byte & MoreFollows)) return std::string(Take(length));
         }
         throw std::runtime_error("a text has an impossible length");
     }
@@ -79,8 +73,7 @@ GameNotification ReadNotification(Reader& file, uint8_t version) {
     notification.Body = file.Text();
     notification.Subtitle = file.Text();
     notification.Group = file.Text();
-    if (version != 0)
-        notification.Data = file.Text();
+    if (version != 0) notification.Data = file.Text();
     notification.BadgeNumber = file.Optional();
     notification.DeliveryTime = file.Number<int64_t>();
     if (notification.DeliveryTime < 0 || notification.DeliveryTime > MaxTicks)
@@ -106,10 +99,8 @@ void DefaultSerializer::Serialize(std::span<const GameNotification> notification
 
 std::vector<GameNotification> DefaultSerializer::Deserialize() const {
     try {
-        if (!std::filesystem::exists(_file))
-            return {};
-        if (std::filesystem::file_size(_file) > LargestFileBytes)
-            throw std::runtime_error("it is too large");
+        if (!std::filesystem::exists(_file)) return {};
+        if (std::filesystem::file_size(_file) > LargestFileBytes) throw std::runtime_error("it is too large");
 
         const std::string bytes = ReadWholeFile(_file).value_or("");
         Reader file{bytes};

@@ -36,18 +36,15 @@ void NotificationScheduler::OnFocus(bool focused) {
 }
 
 void NotificationScheduler::OnPause(bool paused) {
-    if (!paused)
-        RemoveAllNotifications();
+    if (!paused) RemoveAllNotifications();
 }
 
 void NotificationScheduler::NotifyAll() {
-    if (_service->Initialized())
-        RemindNotification();
+    if (_service->Initialized()) RemindNotification();
 }
 
 void NotificationScheduler::RemindNotification() {
-    if (Platform::Current().Preferences().GetInt(NotificationPref) == 0)
-        return RemoveAllNotifications();
+    if (Platform::Current().Preferences().GetInt(NotificationPref) == 0) return RemoveAllNotifications();
 
     const LocaleHelper& texts = Context::LocaleHelper();
     _service->SendNotification({.Title = texts.GetText("NOTIFICATION_PLAYER_MISSING_TITLE"),

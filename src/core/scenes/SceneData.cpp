@@ -20,8 +20,6 @@ void SceneData::OnEnabled() {
     PerRun<Scenes>().Loaded.Add(this, [this] { _active = std::exchange(_next, {}); });
 }
 
-void SceneData::OnDisabled() {
-    PerRun<Scenes>().Loaded.Remove(this);
-}
+void SceneData::OnDisabled() { PerRun<Scenes>().Loaded.Remove(this); }
 
 } // namespace Vorsa

@@ -24,8 +24,7 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadSceneAsync(std::string name, std::fu
 }
 
 void SceneLoader::OnLoadCompleted() {
-    if (const auto completed = std::exchange(_completed, nullptr))
-        completed();
+    if (const auto completed = std::exchange(_completed, nullptr)) completed();
 }
 
 } // namespace Vorsa

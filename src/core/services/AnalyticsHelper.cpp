@@ -15,16 +15,13 @@ struct EventAnalytics {
 };
 
 void Activate(Analytics& analytics) {
-    if (!analytics.IsSocialInitialized())
-        analytics.InitializeSocial();
+    if (!analytics.IsSocialInitialized()) analytics.InitializeSocial();
     analytics.ReportActivation();
 }
 
 } // namespace
 
-bool AnalyticsHelper::AnalyticsInitialized() {
-    return PerRun<EventAnalytics>().initialized;
-}
+bool AnalyticsHelper::AnalyticsInitialized() { return PerRun<EventAnalytics>().initialized; }
 
 void AnalyticsHelper::CheckAnalyticsDependencies() {
     const std::string status = Platform::Current().Analytics().CheckDependencies();
@@ -38,12 +35,12 @@ void AnalyticsHelper::CheckAnalyticsDependencies() {
 
 void AnalyticsHelper::ChangeSocialAnalyticsSending(bool accepted) {
     Analytics& analytics = Platform::Current().Analytics();
-    if (!accepted && !analytics.IsSocialInitialized())
-        return;
+    if (!accepted && !analytics.IsSocialInitialized()) return;
     Activate(analytics);
-    analytics.Configure({.logEventsAutomatically = accepted,
-                         .dataProcessingOptions = accepted ? std::vector<std::string>{"LDU"} : std::vector<std::string>{},
-                         .collectAdvertiserId = true});
+    analytics.Configure(
+        {.logEventsAutomatically = accepted,
+         .dataProcessingOptions = accepted ? std::vector<std::string>{"LDU"} : std::vector<std::string>{},
+         .collectAdvertiserId = true});
 }
 
 void AnalyticsHelper::Initialize() {
@@ -52,8 +49,7 @@ void AnalyticsHelper::Initialize() {
 }
 
 void AnalyticsHelper::OnPause(bool paused) {
-    if (!paused)
-        Activate(Platform::Current().Analytics());
+    if (!paused) Activate(Platform::Current().Analytics());
 }
 
 } // namespace Vorsa

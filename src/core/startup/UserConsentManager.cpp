@@ -15,14 +15,11 @@ UserConsentManager::UserConsentManager() {
                  MajorVersion, MinorVersion, Platform::Current().Preferences().HasKey(ConsentPref) ? "True" : "False");
 }
 
-UserConsentManager& UserConsentManager::Instance() {
-    return PerRun<UserConsentManager>();
-}
+UserConsentManager& UserConsentManager::Instance() { return PerRun<UserConsentManager>(); }
 
 void UserConsentManager::HandleGdpr(const std::function<void()>& confirmed) {
     _hasConsent = Platform::Current().Preferences().GetInt(ConsentPref) > 0;
-    if (confirmed)
-        confirmed();
+    if (confirmed) confirmed();
 }
 
 } // namespace Vorsa

@@ -9,15 +9,12 @@ namespace Vorsa {
 
 namespace {
 
-void DropTrailing(std::string& digits, char digit) {
-    digits.erase(digits.find_last_not_of(digit) + 1);
-}
+void DropTrailing(std::string& digits, char digit) { digits.erase(digits.find_last_not_of(digit) + 1); }
 
 } // namespace
 
 Decimal::Decimal(double value, int significantDigits) {
-    if (value == 0 || std::isnan(value))
-        return;
+    if (value == 0 || std::isnan(value)) return;
     negative = value < 0;
 
     char text[32];
@@ -32,8 +29,7 @@ Decimal::Decimal(double value, int significantDigits) {
 
 void Decimal::Round(int decimals) {
     const int kept = exponent + 1 + decimals;
-    if (kept >= std::ssize(digits))
-        return;
+    if (kept >= std::ssize(digits)) return;
 
     const bool up = kept >= 0 && digits[static_cast<size_t>(kept)] >= '5';
     digits.resize(static_cast<size_t>(std::max(kept, 0)));
@@ -50,16 +46,14 @@ void Decimal::Round(int decimals) {
 }
 
 std::string Decimal::WholeDigits() const {
-    if (digits.empty() || exponent < 0)
-        return {};
+    if (digits.empty() || exponent < 0) return {};
     std::string whole = digits;
     whole.resize(static_cast<size_t>(exponent) + 1, '0');
     return whole;
 }
 
 std::string Decimal::FractionDigits() const {
-    if (exponent < 0)
-        return std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    if (exponent < 0) return std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     return digits.substr(std::min(static_cast<size_t>(exponent) + 1, digits.size()));
 }
 

@@ -19,8 +19,7 @@ constexpr std::array NUMBER_LETTERS{"k",  "m",  "b",  "t",  "q",  "aa", "ab", "a
 const auto& PowersOfThousand() {
     static const auto powers = [] {
         std::array<double, 102> table{};
-        for (size_t i = 0; i < table.size(); ++i)
-            table[i] = std::pow(1000.0, static_cast<double>(i + 1));
+        for (size_t i = 0; i < table.size(); ++i) table[i] = std::pow(1000.0, static_cast<double>(i + 1));
         return table;
     }();
     return powers;
@@ -29,10 +28,8 @@ const auto& PowersOfThousand() {
 } // namespace
 
 std::string ToString(double value) {
-    if (std::isinf(value))
-        return "Inf";
-    if (!(value >= 1000))
-        return fmt::format("{:.0f}", std::nearbyint(value) + 0.0); // Adding zero turns -0 into 0.
+    if (std::isinf(value)) return "Inf";
+    if (!(value >= 1000)) return fmt::format("{:.0f}", std::nearbyint(value) + 0.0); // Adding zero turns -0 into 0.
 
     const auto& powers = PowersOfThousand();
     const auto index = static_cast<size_t>(std::ranges::upper_bound(powers, value) - powers.begin() - 1);
@@ -41,12 +38,8 @@ std::string ToString(double value) {
            NUMBER_LETTERS[index % NUMBER_LETTERS.size()];
 }
 
-std::string ToStringWithDollarChar(double value) {
-    return (std::isinf(value) ? "" : "$") + ToString(value);
-}
+std::string ToStringWithDollarChar(double value) { return (std::isinf(value) ? "" : "$") + ToString(value); }
 
-std::string NormalizedValue(int value) {
-    return (value > 9 ? "" : "0") + std::to_string(value);
-}
+std::string NormalizedValue(int value) { return (value > 9 ? "" : "0") + std::to_string(value); }
 
 } // namespace Vorsa::LargeNumber

@@ -15,16 +15,14 @@ namespace {
 /// Takes the text from `separator` on off the end of `text`, and gives what follows the separator.
 std::optional<std::string_view> CutAt(std::string_view& text, char separator) {
     const size_t at = text.find(separator);
-    if (at == std::string_view::npos)
-        return std::nullopt;
+    if (at == std::string_view::npos) return std::nullopt;
     const std::string_view rest = text.substr(at + 1);
     text = text.substr(0, at);
     return rest;
 }
 
 std::optional<int16_t> ReadInteger(std::string_view text) {
-    while (text.starts_with(' '))
-        text.remove_prefix(1);
+    while (text.starts_with(' ')) text.remove_prefix(1);
     int16_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
@@ -34,8 +32,7 @@ std::optional<std::string> FillPlaceholder(std::string_view placeholder, const T
     const std::string_view numberPattern = CutAt(placeholder, ':').value_or("");
     const auto width = ReadInteger(CutAt(placeholder, ',').value_or("0"));
     const auto index = ReadInteger(placeholder);
-    if (!width || !index || *index < 0 || *index >= std::ssize(arguments))
-        return std::nullopt;
+    if (!width || !index || *index < 0 || *index >= std::ssize(arguments)) return std::nullopt;
 
     const std::string text = arguments[static_cast<size_t>(*index)].ToText(numberPattern);
     return *width < 0 ? fmt::format("{:<{}}", text, -*width) : fmt::format("{:>{}}", text, +*width);
@@ -53,8 +50,7 @@ std::string TextArgument::ToText(std::string_view numberPattern) const {
     if (const auto* whole = std::get_if<int64_t>(&_value))
         return numberPattern.empty() ? std::to_string(*whole)
                                      : NumberText::Format(static_cast<double>(*whole), numberPattern);
-    if (const auto* number = std::get_if<double>(&_value))
-        return NumberText::Format(*number, numberPattern);
+    if (const auto* number = std::get_if<double>(&_value)) return NumberText::Format(*number, numberPattern);
     return std::get<std::string>(_value);
 }
 

@@ -19,24 +19,18 @@ int64_t ToInteger(const Decimal& number, bool upwards) {
     int64_t size = 0;
     if (std::from_chars(whole.data(), whole.data() + whole.size(), size).ec != std::errc())
         return number.negative ? Lowest : Highest;
-    if (upwards != number.negative && !number.FractionDigits().empty())
-        ++size;
+    if (upwards != number.negative && !number.FractionDigits().empty()) ++size;
     return number.negative ? -size : size;
 }
 
 } // namespace
 
-int64_t Clamp(int64_t value, int64_t min, int64_t max) {
-    return value < min ? min : std::min(value, max);
-}
+int64_t Clamp(int64_t value, int64_t min, int64_t max) { return value < min ? min : std::min(value, max); }
 
-double Clamp(double value, double min, double max) {
-    return value < min ? min : std::min(value, max);
-}
+double Clamp(double value, double min, double max) { return value < min ? min : std::min(value, max); }
 
 int64_t Random(int64_t min, int64_t max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     // The generator gives fewer than 64 bits at a time.
     const auto half = [] { return static_cast<uint64_t>(Vorsa::Random::Value() * 0x1p32); };
     const uint64_t high = half();
@@ -45,17 +39,11 @@ int64_t Random(int64_t min, int64_t max) {
     return static_cast<int64_t>(start + draw % (static_cast<uint64_t>(max) - start));
 }
 
-int64_t Ceil(float value) {
-    return ToInteger(Decimal(value, Decimal::FloatDigits), true);
-}
+int64_t Ceil(float value) { return ToInteger(Decimal(value, Decimal::FloatDigits), true); }
 
-int64_t Floor(double value) {
-    return ToInteger(Decimal(value, Decimal::DoubleDigits), false);
-}
+int64_t Floor(double value) { return ToInteger(Decimal(value, Decimal::DoubleDigits), false); }
 
-double Min(std::span<const double> values) {
-    return values.empty() ? 0 : std::ranges::min(values);
-}
+double Min(std::span<const double> values) { return values.empty() ? 0 : std::ranges::min(values); }
 
 glm::vec2 Bezier3(glm::vec2 a, glm::vec2 b, glm::vec2 c, float t) {
     t = std::clamp(t, 0.f, 1.f);

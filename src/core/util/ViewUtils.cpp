@@ -8,9 +8,7 @@
 
 namespace Vorsa::ViewUtils {
 
-float GetOneLineTextWidth(const Label& label) {
-    return label.TextSize().x;
-}
+float GetOneLineTextWidth(const Label& label) { return label.TextSize().x; }
 
 float ScreenHalfHeight() {
     constexpr float ReferenceHalfHeight = 6.4f;

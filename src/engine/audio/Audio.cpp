@@ -16,9 +16,7 @@ namespace {
 
 Audio* current = nullptr;
 
-float GainOf(float decibels) {
-    return decibels <= MuteLevel ? 0 : std::pow(10.0f, decibels / 20);
-}
+float GainOf(float decibels) { return decibels <= MuteLevel ? 0 : std::pow(10.0f, decibels / 20); }
 
 float PitchOf(const Voice& voice) {
     constexpr float lowest = 0.01f;
@@ -41,24 +39,18 @@ Audio::Audio(const std::filesystem::path& soundsFolder, AudioOutput output) : _c
 }
 
 Audio::~Audio() {
-    for (const Playing& playing : _playing)
-        playing.voice->Stop();
+    for (const Playing& playing : _playing) playing.voice->Stop();
     current = _previous;
 }
 
 Audio& Audio::Current() {
-    if (!current)
-        throw std::logic_error("the sound system is not running");
+    if (!current) throw std::logic_error("the sound system is not running");
     return *current;
 }
 
-float Audio::Level(MixerGroup group) const {
-    return _levels.at(static_cast<std::size_t>(group));
-}
+float Audio::Level(MixerGroup group) const { return _levels.at(static_cast<std::size_t>(group)); }
 
-void Audio::SetLevel(MixerGroup group, float decibels) {
-    _levels.at(static_cast<std::size_t>(group)) = decibels;
-}
+void Audio::SetLevel(MixerGroup group, float decibels) { _levels.at(static_cast<std::size_t>(group)) = decibels; }
 
 std::shared_ptr<Voice> Audio::Play(std::string_view clip, const VoiceSettings& settings) {
     auto voice = std::make_shared<Voice>(_clips.Get(clip), settings);
@@ -69,33 +61,25 @@ std::shared_ptr<Voice> Audio::Play(std::string_view clip, const VoiceSettings& s
 std::vector<std::shared_ptr<const Voice>> Audio::Voices() const {
     std::vector<std::shared_ptr<const Voice>> voices;
     for (const Playing& playing : _playing)
-        if (!playing.voice->HasEnded())
-            voices.push_back(playing.voice);
+        if (!playing.voice->HasEnded()) voices.push_back(playing.voice);
     return voices;
 }
 
 void Audio::Update(float realSeconds, glm::vec2 listenerPosition) {
-    if (_suspended)
-        return;
+    if (_suspended) return;
     _fading.clear();
     for (Playing& playing : _playing)
-        if (playing.channel)
-            Sound(playing, listenerPosition);
-    if (_device)
-        _device->Render(realSeconds);
-    for (Playing& playing : _playing)
-        Advance(playing, realSeconds);
+        if (playing.channel) Sound(playing, listenerPosition);
+    if (_device) _device->Render(realSeconds);
+    for (Playing& playing : _playing) Advance(playing, realSeconds);
     std::erase_if(_playing, [](const Playing& playing) { return playing.voice->HasEnded(); });
 }
 
 void Audio::SetSuspended(bool suspended) {
-    if (std::exchange(_suspended, suspended) != suspended && _device)
-        _device->SetSuspended(suspended);
+    if (std::exchange(_suspended, suspended) != suspended && _device) _device->SetSuspended(suspended);
 }
 
-std::vector<float> Audio::TakeRecording() {
-    return _device ? _device->TakeRecording() : std::vector<float>();
-}
+std::vector<float> Audio::TakeRecording() { return _device ? _device->TakeRecording() : std::vector<float>(); }
 
 void Audio::Sound(Playing& playing, glm::vec2 listenerPosition) {
     Voice& voice = *playing.voice;
@@ -107,21 +91,20 @@ void Audio::Sound(Playing& playing, glm::vec2 listenerPosition) {
     }
 
     const VoiceSettings& settings = voice.settings;
-    AudioChannel::Mix mix{.gain = Gain(voice), .pitch = PitchOf(voice), .loop = settings.loop, .paused = settings.paused};
+    AudioChannel::Mix mix{
+        .gain = Gain(voice), .pitch = PitchOf(voice), .loop = settings.loop, .paused = settings.paused};
     if (settings.place && settings.maxDistance > 0) {
         const glm::vec2 offset = (*settings.place - listenerPosition) / settings.maxDistance;
         mix.gain *= std::max(0.0f, 1 - glm::dot(offset, offset));
         mix.pan = std::clamp(offset.x, -1.0f, 1.0f);
     }
-    if (std::exchange(voice._sought, false))
-        playing.channel->Seek(voice._time);
+    if (std::exchange(voice._sought, false)) playing.channel->Seek(voice._time);
     playing.channel->Apply(mix);
 }
 
 void Audio::Advance(Playing& playing, float seconds) {
     Voice& voice = *playing.voice;
-    if (voice.HasEnded() || voice.settings.paused)
-        return;
+    if (voice.HasEnded() || voice.settings.paused) return;
     if (!playing.channel)
         voice.MoveTo(voice._time + seconds * PitchOf(voice));
     else if (const std::optional<double> time = playing.channel->Time())
@@ -133,7 +116,8 @@ void Audio::Advance(Playing& playing, float seconds) {
 float Audio::Gain(const Voice& voice) const {
     const MixerGroup group = voice.settings.group;
     const float groupGain = group == MixerGroup::Master ? 1 : GainOf(Level(group));
-    return std::max(0.0f, voice.settings.volume) * GainOf(voice.Clip().trim) * groupGain * GainOf(Level(MixerGroup::Master));
+    return std::max(0.0f, voice.settings.volume) * GainOf(voice.Clip().trim) * groupGain *
+           GainOf(Level(MixerGroup::Master));
 }
 
 } // namespace Vorsa

@@ -8,15 +8,12 @@ namespace Vorsa {
 
 AudioChannel::AudioChannel() {
     alGenSources(1, &_source);
-    if (!alIsSource(_source))
-        throw std::runtime_error("too many sounds at once");
+    if (!alIsSource(_source)) throw std::runtime_error("too many sounds at once");
     constexpr float loudest = 4;
     alSourcef(_source, AL_MAX_GAIN, loudest);
 }
 
-AudioChannel::~AudioChannel() {
-    alDeleteSources(1, &_source);
-}
+AudioChannel::~AudioChannel() { alDeleteSources(1, &_source); }
 
 void AudioChannel::Apply(const Mix& mix) {
     // The screen is narrow and close: its edge lies well short of the side speaker.
@@ -33,9 +30,7 @@ void AudioChannel::Apply(const Mix& mix) {
         alSourcePlay(_source);
 }
 
-void AudioChannel::Mute() {
-    alSourcef(_source, AL_GAIN, 0);
-}
+void AudioChannel::Mute() { alSourcef(_source, AL_GAIN, 0); }
 
 int AudioChannel::Query(int property) const {
     ALint value = 0;
@@ -43,9 +38,7 @@ int AudioChannel::Query(int property) const {
     return value;
 }
 
-bool AudioChannel::HasRunOut() const {
-    return Query(AL_SOURCE_STATE) == AL_STOPPED;
-}
+bool AudioChannel::HasRunOut() const { return Query(AL_SOURCE_STATE) == AL_STOPPED; }
 
 void AudioChannel::Clear() {
     alSourceRewind(_source);

@@ -23,8 +23,7 @@ constexpr float OutputGain = 2;
 
 template <class Function> Function Extension(const char* name) {
     void* const address = alcGetProcAddress(nullptr, name);
-    if (!address)
-        throw std::runtime_error(std::string("OpenAL lacks ") + name);
+    if (!address) throw std::runtime_error(std::string("OpenAL lacks ") + name);
     return reinterpret_cast<Function>(address);
 }
 
@@ -37,8 +36,7 @@ void CloseContext(ALCcontext* context) {
 
 struct AudioDevice::Connection {
     Connection(ALCdevice* opened, std::vector<ALCint> attributes) : device(opened, alcCloseDevice) {
-        if (!device)
-            throw std::runtime_error("no audio device");
+        if (!device) throw std::runtime_error("no audio device");
         attributes.insert(attributes.end(), {ALC_MONO_SOURCES, SourceCount, ALC_HRTF_SOFT, ALC_FALSE,
                                              ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
         context.reset(alcCreateContext(device.get(), attributes.data()));
@@ -53,13 +51,14 @@ struct AudioDevice::Connection {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return std::make_unique<AudioDevice>(std::make_unique<Connection>(alcOpenDevice(nullptr), std::vector<ALCint>()), 0);
+    return std::make_unique<AudioDevice>(std::make_unique<Connection>(alcOpenDevice(nullptr), std::vector<ALCint>()),
+                                         0);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int rate) {
     const auto open = Extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
-    const std::vector<ALCint> format{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate};
+    const std::vector<ALCint> format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate};
     return std::make_unique<AudioDevice>(std::make_unique<Connection>(open(nullptr), format), rate);
 }
 
@@ -69,8 +68,7 @@ AudioDevice::AudioDevice(std::unique_ptr<Connection> connection, int loopbackRat
 AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioChannel> AudioDevice::OpenChannel(const AudioClip& clip) {
-    if (clip.length > LongestDecodedSeconds)
-        return std::make_unique<StreamedChannel>(clip.file);
+    if (clip.length > LongestDecodedSeconds) return std::make_unique<StreamedChannel>(clip.file);
 
     SampleBuffer& samples = _decoded[&clip];
     if (samples.Frames() == 0) {
@@ -82,14 +80,14 @@ std::unique_ptr<AudioChannel> AudioDevice::OpenChannel(const AudioClip& clip) {
 
 void AudioDevice::SetSuspended(bool suspended) {
     if (_loopbackRate == 0)
-        Extension<LPALCDEVICEPAUSESOFT>(suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT")(_connection->device.get());
+        Extension<LPALCDEVICEPAUSESOFT>(suspended ? "alcDevicePauseSOFT"
+                                                  : "alcDeviceResumeSOFT")(_connection->device.get());
 }
 
 void AudioDevice::Render(float seconds) {
     _framesOwed += static_cast<double>(seconds) * _loopbackRate;
     const auto frames = static_cast<ALCsizei>(_framesOwed);
-    if (frames <= 0)
-        return;
+    if (frames <= 0) return;
     _framesOwed -= frames;
 
     const std::size_t start = _recording.size();
@@ -97,8 +95,6 @@ void AudioDevice::Render(float seconds) {
     Extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT")(_connection->device.get(), &_recording[start], frames);
 }
 
-std::vector<float> AudioDevice::TakeRecording() {
-    return std::exchange(_recording, {});
-}
+std::vector<float> AudioDevice::TakeRecording() { return std::exchange(_recording, {}); }
 
 } // namespace Vorsa

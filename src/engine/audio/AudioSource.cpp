@@ -40,30 +40,22 @@ bool AudioSource::IsPlaying() const {
     return !_paused && (HasClipVoice() || std::ranges::any_of(_oneShots, sounds));
 }
 
-float AudioSource::Time() const {
-    return HasClipVoice() ? _voice->Time() : 0;
-}
+float AudioSource::Time() const { return HasClipVoice() ? _voice->Time() : 0; }
 
 void AudioSource::SetTime(float seconds) {
     UpdateVoices();
     if (HasClipVoice()) _voice->Seek(seconds);
 }
 
-float AudioSource::ClipLength() const {
-    return clip ? Audio::Current().Clips().Get(clip.name).length : 0;
-}
+float AudioSource::ClipLength() const { return clip ? Audio::Current().Clips().Get(clip.name).length : 0; }
 
 void AudioSource::OnEnabled() {
     if (playOnEnable) Play();
 }
 
-void AudioSource::OnDisabled() {
-    Stop();
-}
+void AudioSource::OnDisabled() { Stop(); }
 
-void AudioSource::OnLateFrame() {
-    UpdateVoices();
-}
+void AudioSource::OnLateFrame() { UpdateVoices(); }
 
 VoiceSettings AudioSource::Settings(float volumeScale, bool looping) const {
     return {.group = group,

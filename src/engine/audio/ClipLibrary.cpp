@@ -10,37 +10,29 @@
 namespace Vorsa {
 
 ClipLibrary::ClipLibrary(const std::filesystem::path& folder) {
-    if (!std::filesystem::is_directory(folder))
-        return;
+    if (!std::filesystem::is_directory(folder)) return;
     for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(folder)) {
-        if (file.extension() != ".ogg")
-            continue;
+        if (file.extension() != ".ogg") continue;
         const std::string name = file.stem().string();
         if (!_clips.emplace(name, AudioClip{.name = name, .file = file}).second)
             throw std::runtime_error(fmt::format("{}: a second sound named '{}'", file.string(), name));
     }
-    if (const auto trims = folder / "Trims.yaml"; std::filesystem::exists(trims))
-        ReadTrims(trims);
+    if (const auto trims = folder / "Trims.yaml"; std::filesystem::exists(trims)) ReadTrims(trims);
 }
 
-bool ClipLibrary::Has(std::string_view name) const {
-    return _clips.contains(name);
-}
+bool ClipLibrary::Has(std::string_view name) const { return _clips.contains(name); }
 
 const AudioClip& ClipLibrary::Get(std::string_view name) {
     const auto found = _clips.find(name);
-    if (found == _clips.end())
-        throw std::runtime_error(fmt::format("unknown sound '{}'", name));
+    if (found == _clips.end()) throw std::runtime_error(fmt::format("unknown sound '{}'", name));
     AudioClip& clip = found->second;
-    if (clip.length == 0)
-        clip.length = SoundFile(clip.file).Seconds();
+    if (clip.length == 0) clip.length = SoundFile(clip.file).Seconds();
     return clip;
 }
 
 std::vector<std::string> ClipLibrary::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, clip] : _clips)
-        names.push_back(name);
+    for (const auto& [name, clip] : _clips) names.push_back(name);
     return names;
 }
 

@@ -5,13 +5,9 @@
 
 namespace Vorsa {
 
-SampleBuffer::SampleBuffer() {
-    alGenBuffers(1, &_id);
-}
+SampleBuffer::SampleBuffer() { alGenBuffers(1, &_id); }
 
-SampleBuffer::~SampleBuffer() {
-    alDeleteBuffers(1, &_id);
-}
+SampleBuffer::~SampleBuffer() { alDeleteBuffers(1, &_id); }
 
 void SampleBuffer::Fill(std::span<const float> samples, int channels, int rate) {
     const ALenum format = channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;

@@ -11,8 +11,7 @@ namespace Vorsa {
 SoundFile::SoundFile(const std::filesystem::path& file) : _file(nullptr, sf_close) {
     SF_INFO info{};
     _file.reset(sf_open(file.c_str(), SFM_READ, &info));
-    if (!_file)
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), sf_strerror(nullptr)));
+    if (!_file) throw std::runtime_error(fmt::format("{}: {}", file.string(), sf_strerror(nullptr)));
     if (info.frames <= 0 || info.channels > 2)
         throw std::runtime_error(fmt::format("{}: empty, or neither mono nor stereo", file.string()));
     _channels = info.channels;

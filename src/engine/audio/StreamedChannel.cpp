@@ -18,17 +18,16 @@ void StreamedChannel::Seek(double seconds) {
 }
 
 std::optional<double> StreamedChannel::Time() const {
-    if (_decodedAll && (_queued == 0 || HasRunOut()))
-        return std::nullopt;
+    if (_decodedAll && (_queued == 0 || HasRunOut())) return std::nullopt;
     return static_cast<double>((_headFrame + Query(AL_SAMPLE_OFFSET)) % _file.Frames()) / _file.Rate();
 }
 
 void StreamedChannel::Feed(bool loop) {
     const bool starved = HasRunOut();
     DropPlayedBuffers();
-    if (starved)
-        Clear();
-    while (_queued < _ring.size() && QueueBuffer(loop)) {}
+    if (starved) Clear();
+    while (_queued < _ring.size() && QueueBuffer(loop)) {
+    }
 }
 
 void StreamedChannel::DropPlayedBuffers() {
@@ -48,8 +47,7 @@ bool StreamedChannel::QueueBuffer(bool loop) {
         samples = _file.Read(BufferFrames);
     }
     _decodedAll = samples.empty();
-    if (_decodedAll)
-        return false;
+    if (_decodedAll) return false;
 
     SampleBuffer& buffer = _ring[(_head + _queued++) % _ring.size()];
     buffer.Fill(samples, _file.Channels(), _file.Rate());

@@ -13,8 +13,7 @@ void Voice::Seek(float seconds) {
 }
 
 void Voice::MoveTo(double seconds) {
-    if (seconds >= _clip->length && !settings.loop)
-        _ended = true;
+    if (seconds >= _clip->length && !settings.loop) _ended = true;
     _time = std::fmod(seconds, _clip->length);
 }
 

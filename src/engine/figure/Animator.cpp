@@ -101,7 +101,8 @@ void Animator::Show() const {
 }
 
 const Animator::BoundClip& Animator::Require(std::string_view name) const {
-    const auto found = std::ranges::find_if(_clips, [name](const BoundClip& bound) { return bound.clip->name == name; });
+    const auto found =
+        std::ranges::find_if(_clips, [name](const BoundClip& bound) { return bound.clip->name == name; });
     if (found == _clips.end()) throw std::invalid_argument(fmt::format("the animator has no clip '{}'", name));
     return *found;
 }

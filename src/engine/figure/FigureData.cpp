@@ -46,8 +46,7 @@ public:
 
     void ReadFile(const Value& file) {
         CheckEntries(file, {"from", "bones", "slots", "skins", "clips"});
-        if (const Value* base = file.Find("from"))
-            _data = DataOf(PerRun<ContentLibrary>().FileNamedBy(*base));
+        if (const Value* base = file.Find("from")) _data = DataOf(PerRun<ContentLibrary>().FileNamedBy(*base));
         if (const Value* bones = file.Find("bones"))
             for (const Value& bone : bones->AsList()) ReadBone(bone);
         if (const Value* slots = file.Find("slots"))

@@ -50,12 +50,8 @@ float Curve::At(float time) const {
 
 bool MotionCurves::Read(const Value& channel, float clipLength, std::optional<Ease> ease) {
     static constexpr std::pair<std::string_view, Curve MotionCurves::*> Channels[] = {
-        {"x", &MotionCurves::x},
-        {"y", &MotionCurves::y},
-        {"rotation", &MotionCurves::rotation},
-        {"scaleX", &MotionCurves::scaleX},
-        {"scaleY", &MotionCurves::scaleY},
-        {"scale", &MotionCurves::scaleX},
+        {"x", &MotionCurves::x},           {"y", &MotionCurves::y},           {"rotation", &MotionCurves::rotation},
+        {"scaleX", &MotionCurves::scaleX}, {"scaleY", &MotionCurves::scaleY}, {"scale", &MotionCurves::scaleX},
         {"scale", &MotionCurves::scaleY}};
     bool known = false;
     for (const auto& [name, curve] : Channels) {

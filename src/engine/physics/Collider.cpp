@@ -32,6 +32,7 @@ bool MakeCircle(float radius, const Affine& place, b2CircleShape& circle) {
 
 bool MakePolygon(const std::vector<glm::vec2>& points, const Affine& place, b2PolygonShape& polygon) {
     std::vector<b2Vec2> corners;
+    corners.reserve(points.size());
     for (const glm::vec2 point : points) corners.emplace_back((place * point).x, (place * point).y);
     float span = 0;
     float doubleArea = 0;

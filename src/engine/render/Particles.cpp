@@ -21,9 +21,7 @@ struct ParticleSeeds {
     std::mt19937 source;
 };
 
-glm::vec2 Heading(float degrees) {
-    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
-}
+glm::vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
 } // namespace
 
@@ -174,7 +172,8 @@ void Particles::Draw(Painter& painter) {
 Affine Particles::PlacementOf(const Particle& particle) const {
     float degrees = particle.rotation + particle.spin * particle.age;
     if (alignToMotion) degrees += glm::degrees(std::atan2(particle.velocity.y, particle.velocity.x));
-    const float scale = particle.size * particle.pixel * SampleGradient(sizeOverLife, particle.age / particle.life, 1.0f);
+    const float scale =
+        particle.size * particle.pixel * SampleGradient(sizeOverLife, particle.age / particle.life, 1.0f);
     const float width = std::cos(glm::radians(particle.tumble * particle.age));
     return Affine::From(particle.position, degrees, {scale * width, scale});
 }

@@ -6,13 +6,11 @@
 namespace Vorsa {
 
 void DesktopNotifications::RegisterChannel(const GameNotificationChannel& channel) {
-    if (!_channel)
-        _channel = channel;
+    if (!_channel) _channel = channel;
 }
 
 void DesktopNotifications::ScheduleNotification(GameNotification& notification) {
-    if (!notification.Id)
-        notification.Id = ++_lastId;
+    if (!notification.Id) notification.Id = ++_lastId;
     notification.Scheduled = true;
     CancelNotification(*notification.Id);
     _scheduled.push_back(notification);
@@ -23,12 +21,11 @@ void DesktopNotifications::CancelNotification(int32_t id) {
 }
 
 void DesktopNotifications::Tick() {
-    const bool visible = _inBackground && _channel && _channel->Style != GameNotificationChannel::NotificationStyle::None;
+    const bool visible =
+        _inBackground && _channel && _channel->Style != GameNotificationChannel::NotificationStyle::None;
     std::erase_if(_scheduled, [&](const GameNotification& notification) {
-        if (notification.DeliveryTime > _clock.LocalTicks())
-            return false;
-        if (visible)
-            _desktop.ShowNotification(notification.Title, notification.Body);
+        if (notification.DeliveryTime > _clock.LocalTicks()) return false;
+        if (visible) _desktop.ShowNotification(notification.Title, notification.Body);
         _received.Push(notification);
         return true;
     });

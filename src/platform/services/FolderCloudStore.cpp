@@ -9,8 +9,7 @@ namespace Vorsa {
 void FolderCloudStore::Synchronize() {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
-    if (error)
-        spdlog::warn("The cloud folder {} cannot be reached: {}", _folder.string(), error.message());
+    if (error) spdlog::warn("The cloud folder {} cannot be reached: {}", _folder.string(), error.message());
     _results.Push(!error);
 }
 

@@ -44,22 +44,18 @@ void HouseAds::ShowInterstitial() {
 }
 
 void HouseAds::Advance(float seconds) {
-    if (_paused || _secondsLeft == 0)
-        return;
+    if (_paused || _secondsLeft == 0) return;
     _secondsLeft = std::max(0.f, _secondsLeft - seconds);
-    if (_secondsLeft == 0 && _showing == Showing::RewardedVideo)
-        _events.Push({RewardedVideoAdEnded});
+    if (_secondsLeft == 0 && _showing == Showing::RewardedVideo) _events.Push({RewardedVideoAdEnded});
 }
 
 void HouseAds::Close() {
-    if (_showing == Showing::Nothing)
-        return;
+    if (_showing == Showing::Nothing) return;
     const bool wasVideo = _showing == Showing::RewardedVideo;
     const bool earned = wasVideo && _secondsLeft == 0;
     _events.Push({wasVideo ? RewardedVideoAdClosed : InterstitialAdClosed});
     Show(Showing::Nothing);
-    if (earned)
-        _events.Push({RewardedVideoAdRewarded, "house advert"});
+    if (earned) _events.Push({RewardedVideoAdRewarded, "house advert"});
 }
 
 void HouseAds::Show(Showing showing) {

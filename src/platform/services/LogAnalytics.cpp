@@ -9,9 +9,7 @@ void LogAnalytics::InitializeSocial() {
     spdlog::info("[Analytics] Initialized; nothing leaves this machine");
 }
 
-void LogAnalytics::ReportActivation() {
-    spdlog::info("[Analytics] App activated");
-}
+void LogAnalytics::ReportActivation() { spdlog::info("[Analytics] App activated"); }
 
 void LogAnalytics::Configure(const SocialSettings& settings) {
     spdlog::info("[Analytics] Automatic events: {}; data processing: [{}]; advertiser id: {}",

@@ -174,9 +174,6 @@ constexpr auto Rows = std::to_array<TaskSetup>({
 
 } // namespace
 
-std::span<const TaskSetup> TaskCatalogue()
-{
-    return Rows;
-}
+std::span<const TaskSetup> TaskCatalogue() { return Rows; }
 
 } // namespace Vorsa

@@ -17,7 +17,9 @@ void StartHopping(Node& arrow) {
     constexpr float HopSeconds = 0.5f;
     Tweens::Kill(arrow);
     arrow.SetAt({0, 0});
-    Tweens::AnchoredMoveY(arrow, HopPixels * arrow.PixelSize(), HopSeconds).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+    Tweens::AnchoredMoveY(arrow, HopPixels * arrow.PixelSize(), HopSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 } // namespace Vorsa

@@ -22,7 +22,9 @@ void TutorialUiPointer::SetupPointer() {
 }
 
 void TutorialUiPointer::Animate() {
-    _tweener = Tweens::LocalMoveY(*_arrow, BounceY, BounceSeconds).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+    _tweener = Tweens::LocalMoveY(*_arrow, BounceY, BounceSeconds)
+                   .SetEase(Ease::InOutSine)
+                   .SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 } // namespace Vorsa

@@ -7,9 +7,10 @@
 namespace Vorsa {
 
 void ListenForCompletedSteps(const Object* owner, std::function<void(TUTOR_NAME_ID)> listener) {
-    Messenger::AddListener(TutorialMessageKeys::TutorialComplete, owner, [listener = std::move(listener)](const Bundle& message) {
-        listener(message.Get<TUTOR_NAME_ID>(TutorialBundleKeys::TutorialID));
-    });
+    Messenger::AddListener(TutorialMessageKeys::TutorialComplete, owner,
+                           [listener = std::move(listener)](const Bundle& message) {
+                               listener(message.Get<TUTOR_NAME_ID>(TutorialBundleKeys::TutorialID));
+                           });
 }
 
 } // namespace Vorsa

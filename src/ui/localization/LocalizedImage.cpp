@@ -10,8 +10,7 @@
 namespace Vorsa {
 
 void LocalizedImage::OnLoaded() {
-    if (_imageDatas.empty())
-        throw std::invalid_argument("_imageDatas needs at least one picture");
+    if (_imageDatas.empty()) throw std::invalid_argument("_imageDatas needs at least one picture");
 }
 
 void LocalizedImage::UpdateSprite() {
@@ -19,8 +18,7 @@ void LocalizedImage::UpdateSprite() {
                                          &LocalizedImageData::_localeString);
     const bool found = match != _imageDatas.end();
     GetNode().Require<Image>().picture = (found ? *match : _imageDatas.front())._sprite;
-    if (found)
-        GetNode().SetSize(match->_sprite.Bounds().Size());
+    if (found) GetNode().SetSize(match->_sprite.Bounds().Size());
 }
 
 } // namespace Vorsa

@@ -19,8 +19,7 @@ std::string CurrentLocaleKey() {
 } // namespace
 
 void LocalizedText::SetText(std::string_view key) {
-    if (!key.empty())
-        SetText(key, {});
+    if (!key.empty()) SetText(key, {});
 }
 
 void LocalizedText::SetText(std::string_view key, TextArguments arguments) {
@@ -60,28 +59,23 @@ void LocalizedText::ReloadText() {
 }
 
 void LocalizedText::ReloadAll() {
-    for (LocalizedText* text : FindAll<LocalizedText>())
-        text->ReloadText();
+    for (LocalizedText* text : FindAll<LocalizedText>()) text->ReloadText();
 }
 
 void LocalizedText::SetColor(Color color) {
-    if (Label* label = Get<Label>())
-        label->color = color;
+    if (Label* label = Get<Label>()) label->color = color;
 }
 
 void LocalizedText::OnEnabled() {
-    if (_textApplied && _drawnLocaleKey != CurrentLocaleKey())
-        Redraw();
+    if (_textApplied && _drawnLocaleKey != CurrentLocaleKey()) Redraw();
 }
 
 void LocalizedText::OnStart() {
-    if (!_textApplied && !_exactText)
-        SetText(_key);
+    if (!_textApplied && !_exactText) SetText(_key);
 }
 
 void LocalizedText::SetTextInView(std::string_view text) {
-    if (Label* label = Get<Label>())
-        label->SetText(text);
+    if (Label* label = Get<Label>()) label->SetText(text);
 }
 
 void LocalizedText::Show(std::vector<Entry> entries, std::string delimiter, std::string pattern) {
@@ -101,15 +95,13 @@ void LocalizedText::Redraw() {
 std::string LocalizedText::Compose() const {
     if (!_formattedBase.empty()) {
         TextArguments parts;
-        for (const Entry& entry : _textKeyArgsPairList)
-            parts.emplace_back(TextOf(entry));
+        for (const Entry& entry : _textKeyArgsPairList) parts.emplace_back(TextOf(entry));
         return FillPattern(_formattedBase, parts);
     }
 
     std::string joined;
     for (const Entry& entry : _textKeyArgsPairList) {
-        if (&entry != &_textKeyArgsPairList.front())
-            joined += _delimiter;
+        if (&entry != &_textKeyArgsPairList.front()) joined += _delimiter;
         joined += TextOf(entry);
     }
     return joined;
@@ -118,7 +110,8 @@ std::string LocalizedText::Compose() const {
 std::string LocalizedText::TextOf(const Entry& entry) const {
     std::string text = entry.key.empty() || !Context::Exists() ? entry.key : Context::LocaleHelper().GetText(entry.key);
     for (const auto& [placeholder, value] : _parameters) {
-        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        for (size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + value.size()))
             text.replace(at, placeholder.size(), value);
     }
     return entry.arguments.empty() ? text : FillPattern(text, entry.arguments);

@@ -27,23 +27,18 @@ std::u16string Decode(std::string_view bytes) {
         return DecodeUnits<char32_t>(bytes.substr(4), bytes[0] == '\0');
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         return DecodeUnits<char16_t>(bytes.substr(2), bytes[0] == '\xFE');
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     return utf_to_utf<char16_t>(bytes.data(), bytes.data() + bytes.size());
 }
 
-bool IsLineEnd(char16_t c) {
-    return c == u'\n' || c == u'\r';
-}
+bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
 
 bool IsBlank(char16_t c) {
     return (c >= 0x2000 && c <= 0x200A) ||
            u" \t\f\v\u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000"sv.find(c) != std::u16string_view::npos;
 }
 
-bool IsSeparator(char16_t c) {
-    return c == u'=' || c == u':';
-}
+bool IsSeparator(char16_t c) { return c == u'=' || c == u':'; }
 
 class Parser {
 public:
@@ -53,13 +48,11 @@ public:
         while (SkipToEntry()) {
             const std::string key = ReadUntil([](char16_t c) { return IsSeparator(c) || IsBlank(c); });
             SkipBlanks();
-            if (!_rest.empty() && IsSeparator(_rest.front()))
-                Take();
+            if (!_rest.empty() && IsSeparator(_rest.front())) Take();
             SkipBlanks();
 
             std::string value = ReadUntil([](char16_t) { return false; });
-            if (_endedInBackslash)
-                value += '\0';
+            if (_endedInBackslash) value += '\0';
             if (!table.emplace(key, std::move(value)).second)
                 throw std::runtime_error(fmt::format("The key \"{}\" is defined twice", key));
         }
@@ -73,13 +66,11 @@ private:
     }
 
     template <class Predicate> void SkipWhile(Predicate predicate) {
-        while (!_rest.empty() && predicate(_rest.front()))
-            Take();
+        while (!_rest.empty() && predicate(_rest.front())) Take();
     }
 
     bool SkipContinuation() {
-        if (_rest.size() < 2 || _rest[0] != u'\\' || !IsLineEnd(_rest[1]))
-            return false;
+        if (_rest.size() < 2 || _rest[0] != u'\\' || !IsLineEnd(_rest[1])) return false;
         _rest.remove_prefix(_rest.starts_with(u"\\\r\n") ? 3 : 2);
         SkipWhile(IsBlank);
         return true;
@@ -108,8 +99,7 @@ private:
     template <class Predicate> std::string ReadUntil(Predicate ends) {
         std::u16string text;
         while (!_rest.empty() && !IsLineEnd(_rest.front()) && !ends(_rest.front())) {
-            if (SkipContinuation())
-                continue;
+            if (SkipContinuation()) continue;
             if (const char16_t c = Take(); c != u'\\')
                 text += c;
             else if (_rest.empty())
@@ -122,8 +112,7 @@ private:
 
     char16_t ReadEscape() {
         const char16_t c = Take();
-        if (c == u'u')
-            return ReadCode();
+        if (c == u'u') return ReadCode();
         const size_t control = u"bfnrt"sv.find(c);
         return control == std::u16string_view::npos ? c : u"\b\f\n\r\t"[control];
     }
@@ -131,8 +120,7 @@ private:
     char16_t ReadCode() {
         size_t code = 0;
         for (int i = 0; i < 4; ++i) {
-            if (_rest.empty())
-                throw std::runtime_error("Invalid Unicode sequence: expected format \\uxxxx");
+            if (_rest.empty()) throw std::runtime_error("Invalid Unicode sequence: expected format \\uxxxx");
             const size_t digit = u"0123456789abcdef0123456789ABCDEF"sv.find(Take());
             if (digit == std::u16string_view::npos)
                 throw std::runtime_error("Invalid Unicode sequence: illegal character");
@@ -147,8 +135,6 @@ private:
 
 } // namespace
 
-void Load(TextTable& table, std::string_view bytes) {
-    Parser(Decode(bytes)).ReadInto(table);
-}
+void Load(TextTable& table, std::string_view bytes) { Parser(Decode(bytes)).ReadInto(table); }
 
 } // namespace Vorsa::PropertiesUtils

@@ -9,16 +9,14 @@
 namespace Vorsa {
 
 void TextHelper::SetLocale(std::string_view localeKey) {
-    if (localeKey == _currentLocaleKey)
-        return;
+    if (localeKey == _currentLocaleKey) return;
     spdlog::info("[TextHelper] load: {}", localeKey);
     _currentLocaleKey.clear();
     _textTable.clear();
 
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(_contentFolder / Folder / localeKey)) {
-        if (entry.path().extension() == ".properties")
-            files.insert(entry.path());
+        if (entry.path().extension() == ".properties") files.insert(entry.path());
     }
     for (const auto& file : files) {
         try {
