@@ -56,6 +56,19 @@ TEST_F(SideGames, LeavingInMidGameGivesTheMapBackItsTimeAndItsSounds) {
     }
 }
 
+TEST_F(SideGames, IncomeEarnedAwayWaitsUntilTheGameIsLeft) {
+    BuildCity(game, {.floors = 1, .managed = true});
+    for (const char* scene : {"RunnerScene", "FlyOrDieScene", "Escape"}) {
+        game.LoadScene(scene);
+        game.Away(600);
+        game.Wait(1);
+        EXPECT_FALSE(game.Sees("dialog_get_passive_income")) << scene;
+    }
+    game.LoadScene("MainScene");
+    game.Away(1);
+    game.Until("dialog_get_passive_income", 2);
+}
+
 TEST_F(SideGames, TheEscapesSpareLoopPlaysOneClipAtATime) {
     game.LoadScene("Escape");
     auto& sounds = *Find<Escape::Audio>();

@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
+#include "core/services/AchievementsUtils.h"
 #include "core/util/Now.h"
 #include "economy/VorsaContext.h"
 #include "economy/balance/GameBalance.h"
@@ -122,11 +123,13 @@ void StartSearch(const std::shared_ptr<WantedPerson>& person) {
     person->OperationStartTime = UtcNow();
     Store().Set(person);
     SetNotificationShown(false);
+    AchievementsUtils::OnWantedSearchStarted();
     Announce(MessageKeys::WantedSearchStarted, person);
 }
 
 void CompleteSearch(const std::shared_ptr<WantedPerson>& person) {
     Store().Delete(person);
+    AchievementsUtils::OnWantedSearchCompleted();
     Announce(MessageKeys::WantedSearchCompleted, person);
 }
 
