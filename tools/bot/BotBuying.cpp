@@ -22,8 +22,9 @@ namespace Vorsa {
 namespace {
 
 constexpr float SwipeLength = 220;
-/// Diamonds go on a floor only when saving for it would take longer than this.
-constexpr double LongWaitSeconds = 600;
+/// Diamonds go on a floor only when saving for it would take longer than this, and never on the first few.
+constexpr double LongWaitSeconds = 1200;
+constexpr int64_t QuickFloors = 4;
 constexpr std::pair<int64_t, const char*> UpgradeSteps[]{{50, "Step50"}, {10, "Step10"}, {1, "Step1"}};
 
 LocationController& Here() { return *LocationController::Instance(); }
@@ -45,6 +46,11 @@ WorkplaceController* Vacancy() {
     for (WorkplaceController* workplace : Workplaces())
         if (!workplace->GetManager()) return workplace;
     return nullptr;
+}
+
+bool IsWorthDiamonds(double floorPrice) {
+    return Here().RobberiesCount() >= QuickFloors &&
+           floorPrice - Money() > LongWaitSeconds * Adviser(Here().GetLocationData()).Income();
 }
 
 } // namespace
@@ -90,7 +96,7 @@ void Bot::Shop() {
         return;
     } else if (const LocationData* next = NextLocation(); next && MovingPrice(*next) < goal) {
         goal = MovingPrice(*next);
-    } else if (BuyFloor(_habits.spendsDiamonds && goal - Money() > LongWaitSeconds * Adviser(location).Income())) {
+    } else if (BuyFloor(IsWorthDiamonds(goal) && _habits.spendsDiamonds)) {
         return;
     }
 

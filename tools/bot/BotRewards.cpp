@@ -11,6 +11,7 @@
 #include "location/LocationController.h"
 #include "location/bonuses/BonusListItemView.h"
 #include "location/sky/PoliceDrone.h"
+#include "progression/daily/DailyPrizeUtils.h"
 #include "progression/tasks/TaskUtils.h"
 #include "story/locks/LockUtils.h"
 #include "ui/dialogs/Dialog.h"
@@ -53,8 +54,14 @@ void Bot::ClearTheScreen() {
 void Bot::PunchDrones() {
     for (const PoliceDrone* drone : FindAll<PoliceDrone>()) {
         const Ref<Node> node(&drone->GetNode());
-        while (node && _finger.Tap(*node, Finger::RepeatSeconds)) continue;
+        while (node && _finger.Tap(*node, Finger::RepeatSeconds)) Tell("punches a drone");
     }
+}
+
+void Bot::TakeDailyPrize() {
+    if (LocationController::Instance()->CheckFloorsToShowPrize() && DailyPrizeUtils::HasPrize() &&
+        _finger.Tap("Events/Daily"))
+        Tell("opens the calendar");
 }
 
 void Bot::OpenChests() {

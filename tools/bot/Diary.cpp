@@ -2,7 +2,10 @@
 
 #include "economy/VorsaContext.h"
 #include "economy/VorsaDataHelper.h"
+#include "economy/income/IncomeUtils.h"
 #include "economy/records/Location.h"
+#include "economy/setup/LocationDataContainer.h"
+#include "economy/setup/SettingsHolder.h"
 #include "economy/wallet/PlayerState.h"
 #include "platform/Clock.h"
 #include "story/locks/LockUtils.h"
@@ -16,7 +19,7 @@ constexpr std::pair<LocationType, const char*> Places[]{{LocationType::City, "ci
                                                         {LocationType::Bank, "bank"},
                                                         {LocationType::Village, "village"},
                                                         {LocationType::Desert, "desert"}};
-constexpr char Row[] = "{:<11}{:>9}{:>16}{:>14}{:>12}{:>10}\n";
+constexpr char Row[] = "{:<14}{:>9}{:>16}{:>14}{:>12}{:>10}\n";
 
 std::string AsTime(double seconds) {
     const auto whole = std::llround(seconds);
@@ -47,11 +50,18 @@ void Diary::Observe(bool canBuy) {
     if (canBuy) _lastAbleToBuy = SecondsPlayed();
 
     VorsaDataHelper& store = VorsaContext::DataHelper();
+    const LocationDataContainer& locations = *VorsaContext::SettingsHolder().LocationDataContainer;
+    double earlierIncome = 0;
     for (const auto& [type, name] : Places) {
         const auto location = store.GetLocation(type);
         if (!location || !location->Purchased) continue;
         if (location->TotalIncomes > 0) Mark("coin");
-        if (type != LocationType::City) Mark(name);
+        const double income = IncomeUtils::GetActiveIncomePerSecond(locations.Get(type));
+        if (type != LocationType::City) {
+            Mark(name);
+            if (income > earlierIncome) Mark(fmt::format("{}-leads", name));
+        }
+        earlierIncome += income;
         for (const auto& floor : store.GetRobberyWorkplaces(type)) Mark(fmt::format("{}-{}", name, floor->Number));
     }
     if (LockUtils::IsAvailable(LockType::EnableButtonUpgradeBully)) Mark("managers");

@@ -10,7 +10,8 @@ namespace Vorsa {
 class ScriptedClock;
 
 /// Prints each milestone as the save reaches it, with the time played and the longest waits since the one before.
-/// The milestones are `coin`, `managers`, `map`, a location such as `bank`, and a floor such as `city-8`.
+/// The milestones are `coin`, `managers`, `map`, a location such as `bank`, a floor such as `city-8`, and
+/// `bank-leads` and the like for a location that earns more than the earlier ones together.
 class Diary {
 public:
     Diary(const ScriptedClock& clock, std::ostream& out);
