@@ -31,7 +31,7 @@ void Bot::PlayUntil(const std::string& milestone, double limitHours) {
 void Bot::TakeTurn() {
     if (PerRun<Scenes>().Current() == "LogoScene") return _game.Wait(1);
     Settle();
-    for (const auto errand : {&Bot::SendIdleWorkers, &Bot::PunchDrones, &Bot::TakeDailyPrize, &Bot::OpenChests, &Bot::CollectTasks,
+    for (const auto errand : {&Bot::SendIdleWorkers, &Bot::PunchDrones, &Bot::OpenChests, &Bot::CollectTasks,
                               &Bot::UseBonus, &Bot::Shop, &Bot::ChoosePlace}) {
         const double before = _diary.SecondsPlayed();
         (this->*errand)();

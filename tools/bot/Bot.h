@@ -39,7 +39,6 @@ private:
     /// Gets past strips, speeches, adverts and dialogs, taking whatever they give.
     void ClearTheScreen();
     void PunchDrones();
-    void TakeDailyPrize();
     void OpenChests();
     void CollectTasks();
     void UseBonus();

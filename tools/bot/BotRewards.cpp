@@ -11,7 +11,6 @@
 #include "location/LocationController.h"
 #include "location/bonuses/BonusListItemView.h"
 #include "location/sky/PoliceDrone.h"
-#include "progression/daily/DailyPrizeUtils.h"
 #include "progression/tasks/TaskUtils.h"
 #include "story/locks/LockUtils.h"
 #include "ui/dialogs/Dialog.h"
@@ -19,7 +18,8 @@
 namespace Vorsa {
 namespace {
 
-/// The buttons that lead on, in the order of preference: a prize is taken before its window is closed.
+/// The buttons that lead on, in the order of preference: a prize is taken before its window is closed. The
+/// calendar opens by itself, so this takes the daily prize too.
 constexpr std::array WaysOn{"Continue", "Skip",     "Collect", "Take", "Stand/Card/Action", "DiamondsHint/Confirm",
                             "Close",    "Negative", "Positive"};
 constexpr double ClearingLimitSeconds = 120;
@@ -56,12 +56,6 @@ void Bot::PunchDrones() {
         const Ref<Node> node(&drone->GetNode());
         while (node && _finger.Tap(*node, Finger::RepeatSeconds)) Tell("punches a drone");
     }
-}
-
-void Bot::TakeDailyPrize() {
-    if (LocationController::Instance()->CheckFloorsToShowPrize() && DailyPrizeUtils::HasPrize() &&
-        _finger.Tap("Events/Daily"))
-        Tell("opens the calendar");
 }
 
 void Bot::OpenChests() {
