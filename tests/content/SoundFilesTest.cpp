@@ -3,12 +3,11 @@
 #include "engine/content/ContentLibrary.h"
 
 #include "support/Recording.h"
+#include "support/Sources.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <numeric>
-#include <regex>
 
 namespace Vorsa {
 namespace {
@@ -73,18 +72,9 @@ TEST(SoundFiles, ExistForEveryNameThatTheCodePlays) {
     const ClipLibrary clips(ContentFolder() / "Sounds");
     const std::regex call(R"(\bPlay(?:Sound\w*|Music|OneShot)\(([^,;]*))");
     const std::regex wholeName(R"re((?:^|[?:])\s*"([^"]+)"(?!\s*\+))re");
-    for (const std::filesystem::path& path :
-         std::filesystem::recursive_directory_iterator(canonical(ContentFolder()).parent_path() / "src")) {
-        if (path.extension() != ".cpp") continue;
-        std::ifstream file(path);
-        for (std::string statement; std::getline(file, statement, ';');) {
-            std::smatch match;
-            if (statement.find("Play") == std::string::npos || !std::regex_search(statement, match, call)) continue;
-            const std::string argument = match[1];
-            for (std::sregex_iterator name(argument.begin(), argument.end(), wholeName), end; name != end; ++name)
-                EXPECT_TRUE(clips.Has(name->str(1))) << path << " plays " << name->str(1);
-        }
-    }
+    ForEachLiteralInCalls(call, wholeName, [&](const std::string& name, const std::string& file) {
+        EXPECT_TRUE(clips.Has(name)) << file << " plays " << name;
+    });
 }
 
 } // namespace

@@ -2,10 +2,8 @@
 #include "engine/content/Blueprint.h"
 #include "engine/content/ContentLibrary.h"
 #include "support/EngineTest.h"
+#include "support/Sources.h"
 #include "ui/localization/TextHelper.h"
-
-#include <fstream>
-#include <regex>
 
 namespace Vorsa {
 namespace {
@@ -61,17 +59,8 @@ TEST_F(TextKeys, ThatTheCodeNamesAreInTheTables) {
     // The prize dialog is left out: it does not show the keys that it is given.
     const std::regex call(R"(\b(?:[SG]etText|SetTitle|SetMessage|Say|ShowToast|Show(?!GetPrize)\w+Dialog)\(([^()]*))");
     const std::regex wholeKey(R"re("([^\W_]\w*)"(?!\s*\+))re");
-    for (const std::filesystem::path& path :
-         std::filesystem::recursive_directory_iterator(canonical(ContentFolder()).parent_path() / "src")) {
-        if (path.extension() != ".cpp") continue;
-        std::ifstream file(path);
-        for (std::string statement; std::getline(file, statement, ';');) {
-            std::smatch match;
-            if (statement.find('"') == std::string::npos || !std::regex_search(statement, match, call)) continue;
-            for (std::sregex_iterator key(match[1].first, match[1].second, wholeKey), end; key != end; ++key)
-                ExpectKnown(key->str(1), path);
-        }
-    }
+    ForEachLiteralInCalls(call, wholeKey,
+                          [this](const std::string& key, const std::string& file) { ExpectKnown(key, file); });
     EXPECT_GT(checked, 0);
 }
 
