@@ -11,8 +11,7 @@ template <class T> T& ContextService() {
         Ref<T> service;
     };
     Ref<T>& service = PerRun<Remembered>().service;
-    if (!service)
-        service = &Context::Instance().GetNode().Require<T>();
+    if (!service) service = &Context::Instance().GetNode().Require<T>();
     return *service;
 }
 

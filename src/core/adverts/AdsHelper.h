@@ -15,7 +15,9 @@ public:
 
     /// The reward runs at most once, after a video that was seen to its end. A later request or a scene load drops it.
     void PlayRewardedVideo(Reward reward, ADPlacement placement = ADPlacement::none);
-    void PlayVideo(Reward reward, ADPlacement placement = ADPlacement::none) { PlayRewardedVideo(std::move(reward), placement); }
+    void PlayVideo(Reward reward, ADPlacement placement = ADPlacement::none) {
+        PlayRewardedVideo(std::move(reward), placement);
+    }
 
     bool HasRewardedVideo() const;
     bool HasVideo() const { return HasRewardedVideo(); }

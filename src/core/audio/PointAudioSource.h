@@ -13,8 +13,7 @@ public:
 
 private:
     void OnStart() override {
-        if (const Camera* camera = Camera::Main())
-            ResetMaxDiastance(camera->orthographicSize);
+        if (const Camera* camera = Camera::Main()) ResetMaxDiastance(camera->orthographicSize);
     }
 };
 

@@ -55,8 +55,7 @@ public:
         Records records = All(typeid(T));
         std::vector<std::shared_ptr<T>> typed;
         typed.reserve(records.size());
-        for (auto& record : records)
-            typed.push_back(std::static_pointer_cast<T>(std::move(record)));
+        for (auto& record : records) typed.push_back(std::static_pointer_cast<T>(std::move(record)));
         return typed;
     }
 

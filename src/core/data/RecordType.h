@@ -71,11 +71,12 @@ private:
         boost::mp11::mp_for_each<describe_members<T, mod_public>>([&](auto member) {
             using Member = decltype(member);
             using Value = std::remove_cvref_t<decltype(std::declval<T>().*Member::pointer)>;
-            fields.push_back({Member::name, KindOf<Value>(), true,
-                              [](const Record& record) { return Widen(static_cast<const T&>(record).*Member::pointer); },
-                              [](Record& record, FieldValue value) {
-                                  static_cast<T&>(record).*Member::pointer = Narrow<Value>(std::move(value));
-                              }});
+            fields.push_back(
+                {Member::name, KindOf<Value>(), true,
+                 [](const Record& record) { return Widen(static_cast<const T&>(record).*Member::pointer); },
+                 [](Record& record, FieldValue value) {
+                     static_cast<T&>(record).*Member::pointer = Narrow<Value>(std::move(value));
+                 }});
         });
         boost::mp11::mp_for_each<describe_bases<T, mod_public>>(
             [&](auto base) { AddFields<typename decltype(base)::type>(fields); });

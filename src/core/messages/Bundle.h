@@ -32,8 +32,7 @@ public:
     /// The type's default for a missing key. Throws `std::logic_error` when the value is of another type.
     template <class T> T Get(std::string_view key) const {
         const std::any* held = Find(key);
-        if (!held)
-            return T{};
+        if (!held) return T{};
         if constexpr (IsRecordPointer<T>) {
             if (const auto* record = std::any_cast<std::shared_ptr<Record>>(held)) {
                 if (T cast = std::dynamic_pointer_cast<typename T::element_type>(*record); cast || !*record)

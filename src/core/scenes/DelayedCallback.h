@@ -11,8 +11,7 @@ public:
     RoutineHandle Invoke(float delay, std::function<void()> action, const Object* checker = nullptr) {
         const Ref<const Object> needed(checker ? checker : this);
         return Component::Invoke(delay, [needed, action = std::move(action)] {
-            if (needed && action)
-                action();
+            if (needed && action) action();
         });
     }
 

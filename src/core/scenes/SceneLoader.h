@@ -15,7 +15,8 @@ public:
     void LoadScene(int buildIndex);
     void LoadScene(std::string name);
 
-    /// Loads in the background. One completion action is kept at a time: the latest runs, once, when any load completes.
+    /// Loads in the background. One completion action is kept at a time: the latest runs, once, when any load
+    /// completes.
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name, std::function<void()> completed = {});
 
     /// Raised first in every request.

@@ -8,8 +8,7 @@ namespace Vorsa {
 /// Tells the `SceneService` which place its scene shows.
 class SceneObject : public Component {
     void OnCreated() override {
-        if (Context::Exists())
-            Context::SceneService().SetCurrentScene(_locationType);
+        if (Context::Exists()) Context::SceneService().SetCurrentScene(_locationType);
     }
 
     LocationType _locationType = LocationType::None;

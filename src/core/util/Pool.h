@@ -30,16 +30,14 @@ public:
         while (!_free.empty()) {
             Handle object = std::move(_free.front());
             _free.pop_front();
-            if (object)
-                return object;
+            if (object) return object;
         }
         return NewObject();
     }
 
     /// Keeps the object if there is room, and resets it either way.
     void Free(Handle object) {
-        if (!object)
-            throw std::invalid_argument("object cannot be null.");
+        if (!object) throw std::invalid_argument("object cannot be null.");
         if (std::ssize(_free) < _max) {
             _free.push_back(object);
             _peak = std::max(_peak, static_cast<int>(_free.size()));
@@ -56,8 +54,7 @@ private:
         if constexpr (std::is_base_of_v<IPoolable, Pooled>) {
             static_cast<IPoolable&>(*object).Reset();
         } else if constexpr (std::is_polymorphic_v<Pooled> && !std::is_final_v<Pooled>) {
-            if (auto* poolable = dynamic_cast<IPoolable*>(&*object))
-                poolable->Reset();
+            if (auto* poolable = dynamic_cast<IPoolable*>(&*object)) poolable->Reset();
         }
     }
 

@@ -11,7 +11,8 @@ namespace Vorsa {
 struct AudioClip;
 class AudioChannel;
 
-/// An open OpenAL device and the clips decoded for it. Only one can be open at a time, and it must outlive its channels.
+/// An open OpenAL device and the clips decoded for it. Only one can be open at a time, and it must outlive its
+/// channels.
 class AudioDevice {
 public:
     struct Connection;

@@ -57,7 +57,8 @@ private:
     std::vector<OneShot> _oneShots;
     bool _paused = false;
 
-    BOOST_DESCRIBE_CLASS(AudioSource, (Component), (clip, group, volume, pitch, loop, placed, maxDistance, playOnEnable), (), ())
+    BOOST_DESCRIBE_CLASS(AudioSource, (Component),
+                         (clip, group, volume, pitch, loop, placed, maxDistance, playOnEnable), (), ())
 };
 
 } // namespace Vorsa

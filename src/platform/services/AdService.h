@@ -25,7 +25,11 @@ struct AdEvent {
         InterstitialAdOpened,
         InterstitialAdClosed,
     };
-    BOOST_DESCRIBE_NESTED_ENUM(Kind, RewardedVideoAdOpened, RewardedVideoAdClosed, RewardedVideoAvailabilityChanged, RewardedVideoAdStarted, RewardedVideoAdEnded, RewardedVideoAdRewarded, RewardedVideoAdShowFailed, InterstitialAdReady, InterstitialAdLoadFailed, InterstitialAdShowSucceeded, InterstitialAdShowFailed, InterstitialAdClicked, InterstitialAdOpened, InterstitialAdClosed)
+    BOOST_DESCRIBE_NESTED_ENUM(Kind, RewardedVideoAdOpened, RewardedVideoAdClosed, RewardedVideoAvailabilityChanged,
+                               RewardedVideoAdStarted, RewardedVideoAdEnded, RewardedVideoAdRewarded,
+                               RewardedVideoAdShowFailed, InterstitialAdReady, InterstitialAdLoadFailed,
+                               InterstitialAdShowSucceeded, InterstitialAdShowFailed, InterstitialAdClicked,
+                               InterstitialAdOpened, InterstitialAdClosed)
 
     Kind kind;
     std::string detail{};   ///< The placement or the error, where there is one.

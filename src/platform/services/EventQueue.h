@@ -11,8 +11,7 @@ public:
     void Push(Report report) { _reports.push_back(std::move(report)); }
 
     std::optional<Report> Poll() {
-        if (_reports.empty())
-            return std::nullopt;
+        if (_reports.empty()) return std::nullopt;
         Report report = std::move(_reports.front());
         _reports.pop_front();
         return report;

@@ -7,7 +7,8 @@
 
 namespace Vorsa {
 
-/// A file for each key. Files are replaced atomically, so a folder that another program syncs never carries half a save.
+/// A file for each key. Files are replaced atomically, so a folder that another program syncs never carries half a
+/// save.
 class FolderCloudStore final : public CloudStore {
 public:
     explicit FolderCloudStore(std::filesystem::path folder) : _folder(std::move(folder)) {}

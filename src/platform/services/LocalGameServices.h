@@ -13,8 +13,7 @@ public:
     bool IsSignedIn() const override { return _signedIn; }
 
     void SignIn() override {
-        if (!_signedIn)
-            _statuses.Push(Status::SigningIn);
+        if (!_signedIn) _statuses.Push(Status::SigningIn);
         _signedIn = true;
         _statuses.Push(Status::SignedIn);
     }

@@ -28,9 +28,9 @@ inline constexpr char HelperActivationBully[] = "TutorialMessageKeys.HelperActiv
 /// What those messages carry.
 namespace Vorsa::TutorialBundleKeys {
 
-inline constexpr char TutorialID[] = "TutorialBundleKeys.TutorialID"; ///< a TUTOR_NAME_ID
-inline constexpr char ComicsType[] = "TutorialBundleKeys.ComicsType"; ///< a ComicsType
+inline constexpr char TutorialID[] = "TutorialBundleKeys.TutorialID";   ///< a TUTOR_NAME_ID
+inline constexpr char ComicsType[] = "TutorialBundleKeys.ComicsType";   ///< a ComicsType
 inline constexpr char StageNumber[] = "TutorialBundleKeys.StageNumber"; ///< a workplace's number
-inline constexpr char ClassName[] = "TutorialBundleKeys.ClassName"; ///< a dialog's class
+inline constexpr char ClassName[] = "TutorialBundleKeys.ClassName";     ///< a dialog's class
 
 } // namespace Vorsa::TutorialBundleKeys
