@@ -18,31 +18,16 @@
 namespace Vorsa {
 namespace {
 
-/// The buttons that lead on, in the order of preference: a prize is taken before its window is closed. The
-/// calendar opens by itself, so this takes the daily prize too.
-constexpr std::array WaysOn{"Continue", "Skip",     "Collect", "Take", "Stand/Card/Action", "DiamondsHint/Confirm",
-                            "Close",    "Negative", "Positive"};
 constexpr double ClearingLimitSeconds = 120;
 constexpr double TasksPeriodSeconds = 120;
-
-/// One look at the screen serves for all the buttons.
-Node* FindWayOn() {
-    const auto things = Sight::Everything();
-    for (const std::string_view way : WaysOn)
-        for (const Sight::Thing& thing : things)
-            if (thing.kind == Sight::Thing::Kind::Button && way.ends_with(thing.node->Name()) &&
-                thing.node->Path().ends_with(way) && Sight::Reach(thing))
-                return thing.node;
-    return nullptr;
-}
 
 } // namespace
 
 void Bot::ClearTheScreen() {
     const double limit = _diary.SecondsPlayed() + ClearingLimitSeconds;
     while (_diary.SecondsPlayed() < limit) {
-        if (const Node* button = FindWayOn())
-            _finger.Tap(*button);
+        if (const auto button = Sight::FirstTappable(Sight::WaysOn))
+            _finger.Tap(*button->node);
         else if (Find<Dialog>())
             _game.Wait(Finger::ReachSeconds);
         else

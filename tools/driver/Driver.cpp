@@ -11,6 +11,7 @@
 #include <fmt/ostream.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 
 namespace Vorsa {
@@ -28,6 +29,19 @@ std::optional<glm::vec2> Reach(const std::string& target) {
     for (const Sight::Thing& thing : Sight::Matching(target))
         if (const auto point = Sight::Reach(thing)) return point;
     return std::nullopt;
+}
+
+/// The `VmRSS` and `VmHWM` lines of the process's status, in kB, where the system gives them.
+void PrintMemory(std::ostream& out) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream words(line);
+        std::string name;
+        int64_t kilobytes = 0;
+        if (!(words >> name >> kilobytes)) continue;
+        if (name == "VmRSS:") fmt::print(out, "rss_kb {}\n", kilobytes);
+        if (name == "VmHWM:") fmt::print(out, "peak_rss_kb {}\n", kilobytes);
+    }
 }
 
 int64_t FramesIn(double seconds) { return std::llround(seconds / Driver::FrameSeconds); }
@@ -50,6 +64,7 @@ void Driver::RunFrame(bool draw) {
     _clock.Advance(1.0 / 60);
     _game->Tick(FrameSeconds, draw);
     if (draw && _window) _window->Present();
+    if (const std::string& scene = PerRun<Scenes>().Current(); scene != _scene) ++_visits[_scene = scene];
     CheckForErrors();
 }
 
@@ -176,6 +191,10 @@ void Driver::PrintStats(std::ostream& out) {
     fmt::print(out, "scene {}\nnodes {}\ntweens {}\nroutines {}\nlisteners {}\ndraw_calls {}\nframe_ms {:.3f}\n",
                PerRun<Scenes>().Current(), PerRun<World>().NodeCount(), PerRun<TweenRunner>().Count(),
                PerRun<Scheduler>().Count(), Listener::Count(), renderer.DrawCalls(), frame.count());
+    PrintMemory(out);
+    fmt::print(out, "visits");
+    for (const auto& [scene, count] : _visits) fmt::print(out, " {}:{}", scene, count);
+    fmt::print(out, "\n");
 }
 
 void Driver::Quit() {

@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 
 #include <iosfwd>
+#include <map>
 #include <random>
 #include <span>
 
@@ -43,8 +44,14 @@ public:
     void SkipTutorial();
     void LoadScene(const std::string& name);
     void Shot(const std::filesystem::path& file);
+    /// Plays on at random for that many actions. After each burst of them it goes back to a location by the ways out
+    /// that a player would take, and fails if there are none.
     void Monkey(int actions);
+    /// Leaves whatever is on the screen by its ways out, the back key among them, until a location is shown with no
+    /// dialog over it; throws if that takes longer than a player would look.
+    void GoBackToALocation();
     void PrintInterface(std::ostream& out) const;
+    /// The `stats` lines; `visits` gives how often each scene has been entered since the launch.
     void PrintStats(std::ostream& out);
     /// Quits, lets the time pass, and launches again on the same data folder.
     void Relaunch(double secondsAway = 0);
@@ -72,6 +79,8 @@ private:
     std::mt19937_64 _monkeyDice;
     std::optional<Window> _window;
     std::optional<Game> _game;
+    std::string _scene;
+    std::map<std::string, int> _visits;
 };
 
 } // namespace Vorsa

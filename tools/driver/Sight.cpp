@@ -93,4 +93,14 @@ std::optional<glm::vec2> Reach(const Thing& thing) {
     return std::nullopt;
 }
 
+std::optional<Thing> FirstTappable(std::span<const std::string_view> ends) {
+    const auto things = Everything();
+    for (const std::string_view end : ends)
+        for (const Thing& thing : things)
+            if (thing.Listens() && end.ends_with(thing.node->Name()) && thing.node->Path().ends_with(end) &&
+                Reach(thing))
+                return thing;
+    return std::nullopt;
+}
+
 } // namespace Vorsa::Sight

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <array>
+#include <span>
 #include <string>
 
 /// What a player could see on the screen now, and where a finger would reach it.
@@ -28,5 +30,15 @@ std::vector<Thing> Matching(const std::string& target);
 
 /// A point at which a press reaches the thing, or whatever listens for it; none if it is covered.
 std::optional<glm::vec2> Reach(const Thing& thing);
+
+/// The buttons that lead on from a dialog or a strip, in the order of preference: a prize is taken before its window
+/// is closed. The calendar opens by itself, so these take the daily prize too.
+inline constexpr std::array<std::string_view, 9> WaysOn{
+    "Continue", "Skip",     "Collect", "Take", "Stand/Card/Action", "DiamondsHint/Confirm",
+    "Close",    "Negative", "Positive"};
+
+/// The first thing that a tap would reach whose path ends with one of the ends, taken in their order; one look at the
+/// screen serves for all of them.
+std::optional<Thing> FirstTappable(std::span<const std::string_view> ends);
 
 } // namespace Vorsa::Sight
