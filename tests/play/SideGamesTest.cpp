@@ -56,6 +56,18 @@ TEST_F(SideGames, LeavingInMidGameGivesTheMapBackItsTimeAndItsSounds) {
     }
 }
 
+TEST_F(SideGames, APauseDuringTheWayOutCannotHoldTheEscapeBack) {
+    game.LoadScene("Escape");
+    for (const char* target : {"Play", "Pause", "Map"}) {
+        game.Until(target, 5);
+        game.Tap(target);
+    }
+    game.Tap("Resume");
+    if (game.CanTap("Pause")) game.Tap("Pause");
+    game.UntilScene("MapScene", 5);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(SideGames, IncomeEarnedAwayWaitsUntilTheGameIsLeft) {
     BuildCity(game, {.floors = 1, .managed = true});
     for (const char* scene : {"RunnerScene", "FlyOrDieScene", "Escape"}) {

@@ -31,14 +31,16 @@ void LoadSceneButton::LoadMapScene() {
     Time::SetScale(1);
     Invoke(NormalizeMusicDelay, [] { Context::MusicPlayer().MusicChangeSpeed(1, FadeSeconds); });
 
+    // In real time, so that nothing which stops the game's time on the way can hold the player back.
     if (Camera* camera = Camera::Main()) {
         Tweens::Number(*camera, camera->orthographicSize, camera->orthographicSize * CameraZoom, LeaveSeconds,
-                       [camera](float size) { camera->orthographicSize = size; });
+                       [camera](float size) { camera->orthographicSize = size; })
+            .InRealTime();
     }
     const Journey journey("MapScene", FadeSeconds);
     _image->SetParent(&GetNode().GetInParents<Canvas>()->GetNode(), true);
-    Tweens::Scale(*_image, PictureScale, LeaveSeconds);
-    Tweens::LocalMove(*_image, {0, 0}, LeaveSeconds).OnComplete([journey] { journey.Arrive(); });
+    Tweens::Scale(*_image, PictureScale, LeaveSeconds).InRealTime();
+    Tweens::LocalMove(*_image, {0, 0}, LeaveSeconds).InRealTime().OnComplete([journey] { journey.Arrive(); });
 }
 
 Routine LoadSceneButton::DelayForLoadButton() {

@@ -101,7 +101,8 @@ void GameControll::RestartGame() {
 }
 
 void GameControll::PressPauseGame() {
-    if (currentState != State::game) return;
+    // A pause would stop the time in which the way out to the map runs.
+    if (currentState != State::game || AttemptController::IsLeaving()) return;
     Enter(State::pause);
     _screens->CreateHelpItems(_setup->commonHelpItems, _setup->helpTemplate);
     Time::SetScale(0);
@@ -109,7 +110,7 @@ void GameControll::PressPauseGame() {
 }
 
 void GameControll::PressResumeGame() {
-    if (currentState != State::pause) return;
+    if (currentState != State::pause || AttemptController::IsLeaving()) return;
     Enter(State::game);
     Time::SetScale(1);
     PauseSounds(false);
