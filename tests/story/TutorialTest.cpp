@@ -146,6 +146,19 @@ TEST_F(TutorialTest, WithoutAGiftThePointersEarnTheFirstManagersEvenAfterAQuitTh
         EXPECT_TRUE(VorsaContext::DataHelper().GetManager(*workplace));
 }
 
+TEST_F(TutorialTest, AFloorUpgradedBeforeItsStepDoesNotHoldTheDialogOpenForAnother) {
+    Enter();
+    PlayUntil(ClickOnUpgradesButton);
+    const auto first = VorsaContext::DataHelper().GetRobberyWorkplace(LocationType::City, 1);
+    first->Level = 2;
+    Context::DataHelper().Set(first);
+    game.Tap("Floor1/Body/UpgradeSign");
+    game.Until("dialog_buy_upgrades", 2);
+    EXPECT_EQ(CurrentStep(), PurchaseHelperSnoop);
+    game.Wait(1);
+    game.Tap("dialog_buy_upgrades/Frame/Close");
+}
+
 TEST_F(TutorialTest, AnOldSaveCatchesUpWithItsFloors) {
     MakeOldSave(3, 5);
     EXPECT_EQ(CurrentStep(), PurchaseFourthRobbery);

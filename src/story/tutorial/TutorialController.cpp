@@ -44,6 +44,12 @@ bool OwnsCityFloor(int number) {
     return floor && floor->Purchased;
 }
 
+/// The tutorial's upgrade is that of the first floor, which starts at level 1.
+bool IsFirstCityFloorUpgraded() {
+    const auto floor = VorsaContext::DataHelper().GetRobberyWorkplace(LocationType::City, 1);
+    return floor && floor->Level > 1;
+}
+
 /// The item at a place counted from 1, or null.
 template <class List> auto* Numbered(const List& list, int number) {
     return number >= 1 && number <= std::ssize(list) ? &*list[static_cast<size_t>(number - 1)] : nullptr;
@@ -92,6 +98,10 @@ void TutorialController::ReinitializeController() {
     if (step.workingScene != LocationType::None && step.workingScene != Context::SceneService().CurrentScene()) return;
     if (step.productType == TASK_PRODUCT_TYPE::StagePurchasing && OwnsCityFloor(step.workplaceIndex))
         CompleteOwnedPurchase(step);
+    // An upgrade bought before its step began counts: the step would hold the dialog open for one more, which the
+    // wallet may not cover while the dialog hides the floor that earns.
+    else if (step.productType == TASK_PRODUCT_TYPE::StageUpgrade && IsFirstCityFloorUpgraded())
+        CompleteTutor(step);
     else
         Show(step);
 }
