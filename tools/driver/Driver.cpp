@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenState.h"
 
+#include <algorithm>
 #include <fmt/ostream.h>
 
 #include <chrono>
