@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,7 @@ std::string Describe(const State& state) {
 /// A change that the game has queued for the save, and when the driver had reported it.
 struct Change {
     State after;
-    std::optional<Clock::time_point> known;
+    Clock::time_point known;
     std::string what;
 };
 
@@ -223,6 +224,7 @@ struct Figures {
     int cloudLoads = 0;
     int cloudSaves = 0;
     int killsNearReplace = 0;
+    int drafts = 0;
     double largestLossMs = 0;
 };
 
@@ -287,7 +289,7 @@ private:
         _asked = std::move(what);
         if (Chance(0, 1) < 0.4)
             killAt = std::min(killAt, Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                         std::chrono::duration<double>(Chance(0, 0.3))));
+                                                         std::chrono::duration<double>(Chance(0, 0.15))));
     }
 
     std::string Pick() {
@@ -380,6 +382,13 @@ private:
         std::string cloudFault;
         ReadCloudCopy(CloudFile(), cloudFault);
         if (!cloudFault.empty()) Fault(cloudFault);
+        // A kill while a file is being replaced leaves its draft behind; the file itself stays whole.
+        _figures.drafts = 0;
+        for (const fs::path& folder : {Data(), Data() / "cloud"}) {
+            std::error_code missing;
+            for (const auto& entry : fs::directory_iterator(folder, missing))
+                _figures.drafts += entry.path().extension() == ".tmp" ? 1 : 0;
+        }
 
         // What the driver had not reported yet may have reached the save too.
         const State& state = *saved.state;
@@ -395,21 +404,21 @@ private:
         if (!early && match == _changes.rend()) {
             Fault(fmt::format("the save holds {}, which no moment of the last run had (it began at {})",
                               Describe(state), Describe(_changes.front().after)));
+            // The next run starts from what the save holds, so that one fault is reported once.
+            _saved = state;
             return;
         }
 
         // The oldest change that the driver had reported and the save lacks.
         double lossMs = 0;
         std::string lost;
-        for (auto later = early ? _changes.end() : match.base(); later != _changes.end(); ++later) {
-            if (!later->known) continue;
-            lossMs = MillisecondsBetween(*later->known, killed);
+        if (const auto later = early ? _changes.end() : match.base(); later != _changes.end()) {
+            lossMs = MillisecondsBetween(later->known, killed);
             lost = later->what;
-            break;
         }
         bool nearReplace = _pending.has_value();
         for (const Change& change : _changes) {
-            if (change.what != "mark" && change.what != "start" && MillisecondsBetween(*change.known, killed) < 200)
+            if (change.what != "mark" && change.what != "start" && MillisecondsBetween(change.known, killed) < 200)
                 nearReplace = true;
         }
         _figures.killsNearReplace += nearReplace ? 1 : 0;
@@ -449,6 +458,8 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", settings.verbose, "A line for each kill");
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
+    // A long trial is followed as it goes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         return Trial(settings).Run();
     } catch (const std::exception& error) {
