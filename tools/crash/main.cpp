@@ -238,9 +238,9 @@ public:
         for (int run = 0; _figures.kills < _settings.kills; ++run) PlayOnce(run);
         fmt::print(
             "{} kills, {} faults, {} runs that ended by themselves; {} rebirths and {} cloud loads done, {} cloud "
-            "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms\n",
+            "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms; {} drafts left\n",
             _figures.kills, _figures.faults, _figures.stumbles, _figures.rebirths, _figures.cloudLoads,
-            _figures.cloudSaves, _figures.killsNearReplace, _figures.largestLossMs);
+            _figures.cloudSaves, _figures.killsNearReplace, _figures.largestLossMs, _figures.drafts);
         return _figures.faults == 0 ? 0 : 1;
     }
 
