@@ -374,6 +374,9 @@ private:
     }
 
     void Check(Clock::time_point killed) {
+        // A kill before the first run made its save leaves nothing to check.
+        if (!_started && !fs::exists(Data() / "vorsa.db")) return;
+        _started = true;
         const SavedState saved = ReadSave(Data(), _settings.folder / "check");
         if (!saved.state) {
             Fault(saved.fault);
@@ -442,6 +445,7 @@ private:
     std::optional<int64_t> _inFlight;
     int64_t _generation = 0;
     int64_t _lastMark = 0;
+    bool _started = false;
 };
 
 } // namespace
