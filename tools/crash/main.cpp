@@ -124,6 +124,14 @@ std::optional<State> ReadCloudCopy(const fs::path& file, std::string& fault) {
     return state;
 }
 
+std::string LastLine(const fs::path& file) {
+    std::ifstream in(file);
+    std::string last;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) last = line;
+    return last;
+}
+
 /// The driver, with a pipe to its script and one from its output.
 class Drive {
 public:
@@ -235,7 +243,8 @@ public:
     int Run() {
         fs::remove_all(_settings.folder);
         fs::create_directories(Data());
-        for (int run = 0; _figures.kills < _settings.kills; ++run) PlayOnce(run);
+        // Three runs in a row that end by themselves mean that the game no longer starts.
+        for (int run = 0; _figures.kills < _settings.kills && _endedInARow < 3; ++run) PlayOnce(run);
         fmt::print(
             "{} kills, {} faults, {} runs that ended by themselves; {} rebirths and {} cloud loads done, {} cloud "
             "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms; {} drafts left\n",
@@ -362,13 +371,15 @@ private:
         Play(drive, killAt);
         const bool ended = drive.Ended();
         if (ended) {
+            // The driver stops at the game's first error, and the game stops at a save that it refuses.
             ++_figures.stumbles;
-            const int code = drive.Wait();
-            fmt::print("run {}: the driver ended by itself with code {} (see {})\n", run, code,
-                       (_settings.folder / "drive.log").string());
+            ++_endedInARow;
+            Fault(fmt::format("run {}: the driver ended by itself with code {}: {}", run, drive.Wait(),
+                              LastLine(_settings.folder / "drive.log")));
         } else {
             drive.Kill();
             ++_figures.kills;
+            _endedInARow = 0;
         }
         Check(Clock::now());
     }
@@ -446,6 +457,7 @@ private:
     int64_t _generation = 0;
     int64_t _lastMark = 0;
     bool _started = false;
+    int _endedInARow = 0;
 };
 
 } // namespace
