@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include "core/Context.h"
+#include "core/data/DataHelper.h"
 #include "driver/Sight.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Errors.h"
@@ -177,6 +179,12 @@ void Driver::PrintStats(std::ostream& out) {
     fmt::print(out, "scene {}\nnodes {}\ntweens {}\nroutines {}\nlisteners {}\ndraw_calls {}\nframe_ms {:.3f}\n",
                PerRun<Scenes>().Current(), PerRun<World>().NodeCount(), PerRun<TweenRunner>().Count(),
                PerRun<Scheduler>().Count(), Listener::Count(), renderer.DrawCalls(), frame.count());
+}
+
+void Driver::Mark(int64_t number, std::ostream& out) {
+    DataHelper& store = Context::DataHelper();
+    store.SetLong(MarkName, number);
+    fmt::print(out, "mark {} {}\n", number, store.Generation());
 }
 
 void Driver::Quit() {
