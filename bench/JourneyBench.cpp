@@ -39,9 +39,12 @@ double Travel(Driver& game, const std::string& scene) {
     double worst = 0;
     for (int frame = 0, framesThere = 0; framesThere < 10; ++frame) {
         if (PerRun<Scenes>().Current() == scene) ++framesThere;
+        const bool draw = framesThere > 0 || frame % 10 == 0;
         const double start = MainThreadMilliseconds();
-        game.RunFrame(framesThere > 0 || frame % 10 == 0);
+        game.RunFrame(draw);
         worst = std::max(worst, MainThreadMilliseconds() - start);
+        // Waits for the picture, as a display would: a rasteriser that falls behind piles up memory.
+        if (draw) benchmark::DoNotOptimize(game.GetEngine().GetRenderer().ReadBack());
     }
     return worst;
 }
