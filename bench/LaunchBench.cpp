@@ -96,9 +96,9 @@ BENCHMARK(LaunchBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 enum class Logo { Aside, Counted };
 
 /// Up to the busiest City's first frame. The logo's frames run undrawn as fast as they can. With the logo aside, the
-/// scene loads in the background as in the game, and the time until the City is asked for, up to the logo's own
-/// time, is taken off: the logo is on screen meanwhile. Counted, the load holds up the frame that asks for it, and
-/// nothing is taken off. With `tour`, a scroll down all the floors follows, for the peak memory.
+/// scene loads in the background as in the game, and the logo's frames before the one that switches to the City are
+/// taken off, up to the logo's own time: the logo is on screen meanwhile. Counted, the load holds up the frame that
+/// asks for it, and nothing is taken off. With `tour`, a scroll down all the floors follows, for the peak memory.
 void LaunchToCity(benchmark::State& state, Logo logo, bool tour) {
     const TempFolder folder;
     SaveBusiestCity(folder);
@@ -110,9 +110,14 @@ void LaunchToCity(benchmark::State& state, Logo logo, bool tour) {
                    PerRun<Scenes>().preloadPictures = true;
                    game.OpenSurface();
                    const Stopwatch::time_point logoStart = Stopwatch::now();
-                   while (PerRun<Scenes>().Current() != "MainScene") game.RunFrame();
+                   Stopwatch::time_point lastLogoFrame = logoStart;
+                   while (PerRun<Scenes>().Current() != "MainScene") {
+                       lastLogoFrame = Stopwatch::now();
+                       game.RunFrame();
+                   }
+                   // The frame that ends with the switch, and takes in the load, is the City's.
                    const Milliseconds aside = logo == Logo::Aside
-                                                  ? std::min<Milliseconds>(Stopwatch::now() - logoStart, LogoTime)
+                                                  ? std::min<Milliseconds>(lastLogoFrame - logoStart, LogoTime)
                                                   : Milliseconds(0);
                    game.RunFrame(true);
                    DrawAndWait(game.GetEngine());
