@@ -20,7 +20,7 @@ double CpuMilliseconds() {
 }
 
 /// Plays whole games, carefully or with no input at all. Reports the share that was won, and the CPU time of update
-/// and draw list in the average frame and in the busiest half second.
+/// and draw list in the average frame, in the busiest half second and in the dearest frame.
 template <class Player> void Play(benchmark::State& state, const char* scene, const char* won, const char* lost) {
     const TempFolder folder;
     Options options;
@@ -58,6 +58,7 @@ template <class Player> void Play(benchmark::State& state, const char* scene, co
     state.counters["frame_ms"] =
         std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
     state.counters["busiest_ms"] = busiest;
+    state.counters["worst_frame_ms"] = *std::ranges::max_element(frames);
     state.counters["game_s"] = static_cast<double>(frames.size()) / 60 / Runs;
 }
 

@@ -1,5 +1,5 @@
-#include "driver/Driver.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Scenes.h"
+#include "support/CitySave.h"
 #include "support/TempFolder.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 
@@ -8,25 +8,45 @@
 namespace Vorsa {
 namespace {
 
-/// The largest dialog: copying it, its first frame with the draw list, and closing it.
-void OpenSettingsDialog(benchmark::State& state) {
-    const TempFolder folder;
-    Options options;
-    options.platform.dataDir = folder.Path();
-    Driver game(options, ParseIsoTime(Driver::DefaultStart).value());
-    game.Wait(0.1);
-    PerRun<ContentLibrary>().Define("Scenes/Stage", "children: [{from: Templates/Interface}]");
-    game.LoadScene("Stage");
+using Opener = void (*)();
 
-    const auto openAndClose = [&] {
-        VorsaDialogsContainer::Current().ShowSettingsDialog();
-        for (int frame = 0; frame < 2; ++frame) game.GetEngine().RunFrame(Driver::FrameSeconds, true);
-        VorsaDialogsContainer::Current().OnBackKey();
+VorsaDialogsContainer& Dialogs() { return VorsaDialogsContainer::Current(); }
+
+/// The largest dialogs, opened over a City of thirty floors: copying one and its first two frames with update and
+/// draw list. The first opening, which loads its file and pictures, and the closing are left out.
+void OpenDialog(benchmark::State& state, Opener open) {
+    const TempFolder folder;
+    Driver game({.platform = {.dataDir = folder.Path()}}, ParseIsoTime(Driver::DefaultStart).value());
+    EnterCity(game);
+    BuildCity(game, {.floors = 30, .level = 400, .managed = true});
+    game.UntilScene("MainScene");
+    game.Wait(5);
+
+    const auto openTwoFrames = [&] {
+        open();
+        for (int frame = 0; frame < 2; ++frame) game.RunFrame(true);
     };
-    openAndClose();
-    for (auto _ : state) openAndClose();
+    const auto close = [&] {
+        Dialogs().OnBackKey();
+        for (int frame = 0; frame < 60 && Dialogs().HasActiveDialog(); ++frame) game.RunFrame(true);
+    };
+    openTwoFrames();
+    close();
+    for (auto _ : state) {
+        openTwoFrames();
+        state.PauseTiming();
+        close();
+        state.ResumeTiming();
+    }
+    state.counters["left_open"] = Dialogs().HasActiveDialog();
 }
-BENCHMARK(OpenSettingsDialog)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(OpenDialog, Settings, [] { Dialogs().ShowSettingsDialog(); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, Tasks, [] { Dialogs().ShowTasksListDialog({}); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, DailyPrizes, [] { Dialogs().ShowDailyPrizesDialog(); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, Wheel, [] { Dialogs().ShowRouletteDialog(); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, Shop, [] { Dialogs().ShowShopDialog(); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, Chests, [] { Dialogs().ShowChestsListDialog(); })->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Vorsa

@@ -1,7 +1,9 @@
 #include "Empire.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenState.h"
 #include "location/map/LoadSceneButton.h"
 #include "location/map/LocationButton.h"
 
@@ -9,6 +11,7 @@
 
 #include <ctime>
 #include <malloc.h>
+#include <map>
 
 namespace Vorsa {
 
@@ -36,14 +39,27 @@ double Travel(Driver& game, const std::string& scene) {
     double worst = 0;
     for (int frame = 0, framesThere = 0; framesThere < 10; ++frame) {
         if (PerRun<Scenes>().Current() == scene) ++framesThere;
+        const bool draw = framesThere > 0 || frame % 10 == 0;
         const double start = MainThreadMilliseconds();
-        game.RunFrame(framesThere > 0 || frame % 10 == 0);
+        game.RunFrame(draw);
         worst = std::max(worst, MainThreadMilliseconds() - start);
+        // Waits for the picture, as a display would: a rasteriser that falls behind piles up memory.
+        if (draw) benchmark::DoNotOptimize(game.GetEngine().GetRenderer().ReadBack());
     }
     return worst;
 }
 
-/// Fifty journeys between the map and a City of thirty floors, after three that fill the caches.
+/// What a journey must leave as it found it.
+std::map<std::string, double> Counts() {
+    return {{"nodes", static_cast<double>(PerRun<World>().NodeCount())},
+            {"tweens", static_cast<double>(PerRun<TweenRunner>().Count())},
+            {"routines", static_cast<double>(PerRun<Scheduler>().Count())},
+            {"listeners", static_cast<double>(Listener::Count())},
+            {"heap_kb", HeapKilobytes()}};
+}
+
+/// The first journey each way, then fifty between the map and a City of thirty floors, after two more that fill the
+/// caches.
 void Journeys(benchmark::State& state) {
     Empire empire;
     Driver& game = empire.game;
@@ -53,23 +69,22 @@ void Journeys(benchmark::State& state) {
     PerRun<Scenes>().waitForLoads = false;
     PerRun<Scenes>().preloadPictures = true;
 
-    double toMap = Travel(game, "MapScene");
+    state.counters["first_to_map_ms"] = Travel(game, "MapScene");
+    state.counters["first_to_city_ms"] = Travel(game, "MainScene");
+    double toMap = 0;
     double toCity = 0;
     const auto roundTrip = [&] {
-        toCity = std::max(toCity, Travel(game, "MainScene"));
         toMap = std::max(toMap, Travel(game, "MapScene"));
+        toCity = std::max(toCity, Travel(game, "MainScene"));
     };
     roundTrip();
-    const auto nodes = static_cast<double>(PerRun<World>().NodeCount());
-    const int listeners = Listener::Count();
-    const double heap = HeapKilobytes();
+    toMap = toCity = 0;
+    const auto before = Counts();
     for (auto _ : state) roundTrip();
 
     state.counters["worst_to_map_ms"] = toMap;
     state.counters["worst_to_city_ms"] = toCity;
-    state.counters["more_nodes"] = static_cast<double>(PerRun<World>().NodeCount()) - nodes;
-    state.counters["more_listeners"] = Listener::Count() - listeners;
-    state.counters["more_heap_kb"] = HeapKilobytes() - heap;
+    for (const auto& [name, after] : Counts()) state.counters["more_" + name] = after - before.at(name);
 }
 BENCHMARK(Journeys)->Iterations(25)->Unit(benchmark::kMillisecond);
 

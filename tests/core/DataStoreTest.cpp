@@ -153,19 +153,27 @@ TEST_F(DataStoreTest, AnOlderTableGainsItsMissingColumnsAsZeros) {
 }
 
 TEST_F(DataStoreTest, AFailedStatementIsSkippedButAFailedRefillChangesNothing) {
-    TestStore store(file);
-    Sql("CREATE TRIGGER refuse BEFORE INSERT ON Burglar WHEN new.Id = 13 BEGIN SELECT RAISE(ABORT, 'no'); END");
-    store.AddBurglar(13);
-    store.AddBurglar(14);
-    store.Data().OnPause();
-    EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "14;");
-
-    store.ClearAndRefill([&] {
+    // ROLLBACK makes SQLite give up the whole batch, whose other statements must still run.
+    for (const std::string failure : {"ABORT", "ROLLBACK"}) {
+        file = folder.Path() / (failure + ".db");
+        TestStore store(file);
+        Sql("CREATE TRIGGER refuse BEFORE INSERT ON Burglar WHEN new.Id = 13 BEGIN SELECT RAISE(" + failure +
+            ", 'no'); END");
         store.AddBurglar(12);
         store.AddBurglar(13);
-    });
-    store.Data().OnPause();
-    EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "14;");
+        store.AddBurglar(14);
+        store.Data().OnPause();
+        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "12;14;") << failure;
+
+        store.ClearAndRefill([&] {
+            store.AddBurglar(11);
+            store.AddBurglar(13);
+        });
+        store.SetLong("after", 1);
+        store.Data().OnPause();
+        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "12;14;") << failure;
+        EXPECT_EQ(Sql("SELECT Value FROM HashedLong"), "1;") << failure;
+    }
 }
 
 TEST_F(DataStoreTest, ARefillThatThrowsKeepsTheOldState) {

@@ -43,7 +43,8 @@ TEST(Snapshot, AcceptsAnyCaseAndMissingOrUnknownPieces) {
 
 TEST(Snapshot, RefusesWhatIsNoSavedGame) {
     for (const std::string& text : {std::string("{}"), std::string("[]"), std::string("{\"Vorsa.Te"),
-                                    std::string(R"({"SavingHelper_save_time":"1"})"), std::string(200'000, '[')})
+                                    std::string(R"({"SavingHelper_save_time":"1"})"), std::string(200'000, '['),
+                                    std::string(R"({"Vorsa.Tests.Hideout":"[]","Vorsa.Tests.Burglar":"[]"})")})
         EXPECT_THROW(Snapshot::Read(text, Types()), Snapshot::Error) << text.substr(0, 40);
 
     for (const std::string rows : {R"([])", R"("{}")", R"("[1]")", R"("[{")", R"("[{\"Id\":\"3\"}]")",

@@ -31,7 +31,7 @@ protected:
     /// Keeps the workers without a manager going until the wallet holds the sum.
     void Earn(double sum) {
         for (int seconds = 0; PlayerState::GetMoneyCount() < sum; ++seconds) {
-            ASSERT_LT(seconds, 900) << "for " << sum;
+            ASSERT_LT(seconds, 3 * 3600) << "for " << sum;
             for (const WorkplaceController* workplace : Workplaces()) {
                 const std::string worker = Worker(*workplace).GetNode().Path();
                 if (!workplace->GetManager() && !Worker(*workplace).InTransit() && game.CanTap(worker))
@@ -87,8 +87,6 @@ TEST_F(CityPlayTest, FromANewSaveToThreeManagedFloorsAndBackAfterAnHour) {
     Hire(Floor(1));
     Hire(Lift());
     Hire(Roof());
-    // Earning the rest is the bot's test.
-    PlayerState::AppendMoneyCount(1e7);
     for (size_t number = 2; number <= 3; ++number) {
         for (const WorkplaceController* workplace : Workplaces()) Upgrade(*workplace, 8);
         BuyFloor();

@@ -56,8 +56,8 @@ TEST(RouletteDrawTest, ARollFallsOnASlotByWeight) {
 }
 
 TEST_F(WheelTest, ThreeSpinsPayTheSlotAtTheTopAndThenItWaitsEightHours) {
-    EXPECT_EQ(RouletteItemView::DurationText(3600), "60min");
-    EXPECT_EQ(RouletteItemView::DurationText(5400), "1h");
+    EXPECT_EQ(RouletteItemView::DurationText(3600), "60 min");
+    EXPECT_EQ(RouletteItemView::DurationText(5400), "1 h");
     const auto& slots = LoadConfig<RoulettePrizesConfig>("Config/RoulettePrizes").RoulettePrizes;
     Press("Events/Wheel");
     for (int left = 2; left >= 0; --left) {

@@ -1,4 +1,7 @@
+#include "core/text/TextPattern.h"
 #include "engine/content/ContentLibrary.h"
+#include "platform/Files.h"
+#include "support/TempFolder.h"
 #include "ui/localization/TextHelper.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +43,19 @@ TEST(Properties, StopsAtAFaultAndKeepsWhatCameBefore) {
     }
 }
 
+TEST(Properties, AnEditedFileCostsOnlyItsOwnTexts) {
+    const TempFolder folder;
+    const auto language = folder.Path() / TextHelper::Folder / "xx";
+    std::filesystem::create_directories(language);
+    ReplaceFile(language / "a.properties", "a=1\nincome={7}/s\na=2\nlost=3");
+    ReplaceFile(language / "b.properties", "b=4");
+    TextHelper texts(folder.Path());
+    texts.SetLocale("xx");
+    EXPECT_THAT(texts.Table(), UnorderedElementsAre(Pair("a", "1"), Pair("income", "{7}/s"), Pair("b", "4")));
+    EXPECT_THAT(texts.Faults(), ElementsAre(HasSubstr("a.properties")));
+    EXPECT_EQ(FillTextPattern(texts.GetText("income"), {5}), "{7}/s");
+}
+
 /// The indices and names of a text's placeholders.
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> found;
@@ -51,10 +67,12 @@ std::set<std::string> Placeholders(const std::string& text) {
 TEST(Languages, HaveTheSameKeysAndPlaceholders) {
     TextHelper english(ContentFolder());
     english.SetLocale("en");
+    EXPECT_THAT(english.Faults(), IsEmpty());
     for (const auto& folder : std::filesystem::directory_iterator(ContentFolder() / TextHelper::Folder)) {
         const std::string language = folder.path().filename();
         TextHelper other(ContentFolder());
         other.SetLocale(language);
+        EXPECT_THAT(other.Faults(), IsEmpty());
 
         for (const auto& [key, text] : english.Table()) {
             EXPECT_TRUE(other.Table().contains(key)) << language << " lacks " << key;

@@ -20,7 +20,9 @@ struct Box {
 struct Raster {
     using Pixel = std::array<uint8_t, 4>;
 
-    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) {
+        return pixels[(static_cast<size_t>(y) * static_cast<size_t>(width)) + static_cast<size_t>(x)];
+    }
     /// Cuts away what is clear, but for one pixel all round.
     void Trim();
     /// Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe.

@@ -9,6 +9,8 @@
 #include "economy/setup/LocationData.h"
 #include "story/locks/LockUtils.h"
 
+#include <algorithm>
+
 namespace Vorsa {
 namespace {
 

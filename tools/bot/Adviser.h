@@ -2,6 +2,7 @@
 
 #include "economy/records/Workplace.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "location/LocationController.h"
 
+#include <fmt/format.h>
+
 namespace Vorsa {
 namespace {
 

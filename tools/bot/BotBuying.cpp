@@ -18,6 +18,8 @@
 #include "story/locks/LockUtils.h"
 #include "story/tutorial/TutorialModule.h"
 
+#include <fmt/format.h>
+
 namespace Vorsa {
 namespace {
 

@@ -15,6 +15,9 @@
 #include "story/locks/LockUtils.h"
 #include "ui/dialogs/Dialog.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace Vorsa {
 namespace {
 

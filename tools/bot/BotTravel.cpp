@@ -13,6 +13,8 @@
 #include "location/LocationController.h"
 #include "story/locks/LockUtils.h"
 
+#include <algorithm>
+
 namespace Vorsa {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
+#include <fmt/format.h>
+
 namespace Vorsa {
 namespace {
 

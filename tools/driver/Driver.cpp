@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include "core/Context.h"
+#include "core/data/DataHelper.h"
 #include "driver/Sight.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Errors.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenState.h"
 
+#include <algorithm>
 #include <fmt/ostream.h>
 
 #include <chrono>
@@ -195,6 +198,12 @@ void Driver::PrintStats(std::ostream& out) {
     fmt::print(out, "visits");
     for (const auto& [scene, count] : _visits) fmt::print(out, " {}:{}", scene, count);
     fmt::print(out, "\n");
+}
+
+void Driver::Mark(int64_t number, std::ostream& out) {
+    DataHelper& store = Context::DataHelper();
+    store.SetLong(MarkName, number);
+    fmt::print(out, "mark {} {}\n", number, store.Generation());
 }
 
 void Driver::Quit() {

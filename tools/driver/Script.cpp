@@ -68,6 +68,10 @@ void RunUntil(Driver& driver, Arguments& arguments) {
     arguments.IsEmpty() ? driver.Until(target) : driver.Until(target, arguments.Number());
 }
 
+void RunTryTap(Driver& driver, Arguments& arguments) {
+    if (const std::string target = arguments.Target(); driver.CanTap(target)) driver.Tap(target);
+}
+
 void RunDrag(Driver& driver, Arguments& arguments) {
     const std::string target = arguments.Target();
     const glm::vec2 distance{arguments.Number(), arguments.Number()};
@@ -83,6 +87,7 @@ void Driver::RunLine(Words words) {
         {"expect", [](Driver& d, Arguments& a) { Expect(d, a.Target(), true); }},
         {"expect-no", [](Driver& d, Arguments& a) { Expect(d, a.Target(), false); }},
         {"tap", [](Driver& d, Arguments& a) { d.Tap(a.Target()); }},
+        {"try-tap", RunTryTap},
         {"drag", RunDrag},
         {"back", [](Driver& d, Arguments&) { d.Back(); }},
         {"away", [](Driver& d, Arguments& a) { d.Away(a.Number()); }},
@@ -92,7 +97,8 @@ void Driver::RunLine(Words words) {
         {"ui", [](Driver& d, Arguments&) { d.PrintInterface(std::cout); }},
         {"shot", [](Driver& d, Arguments& a) { d.Shot(a.Word()); }},
         {"monkey", [](Driver& d, Arguments& a) { d.Monkey(SaturateCast<int>(a.Number())); }},
-        {"stats", [](Driver& d, Arguments&) { d.PrintStats(std::cout); }}};
+        {"stats", [](Driver& d, Arguments&) { d.PrintStats(std::cout); }},
+        {"mark", [](Driver& d, Arguments& a) { d.Mark(SaturateCast<int64_t>(a.Number()), std::cout); }}};
 
     const auto command = Commands.find(words.front());
     if (command == Commands.end()) throw std::runtime_error("unknown command");

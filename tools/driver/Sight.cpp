@@ -73,6 +73,7 @@ std::vector<Thing> Matching(const std::string& target) {
     }
     std::ranges::stable_sort(ranked, {}, &std::pair<int, Thing>::first);
     std::vector<Thing> matching;
+    matching.reserve(ranked.size());
     for (auto& [rank, thing] : ranked) matching.push_back(std::move(thing));
     return matching;
 }

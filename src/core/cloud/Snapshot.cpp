@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -120,7 +121,9 @@ SavedData Read(std::string_view text, const RecordTypes& knownTypes) {
             if (EqualIgnoringCase(type->FullName(), member.key())) data.push_back(ReadRows(*type, member.value()));
         }
     }
-    if (data.empty()) throw Error("it holds no saved game");
+    // Every game holds rows, so a copy without any would only wipe the game that it replaces.
+    if (std::ranges::all_of(data, [](const RecordSet& set) { return set.records.empty(); }))
+        throw Error("it holds no saved game");
     return data;
 }
 

@@ -36,8 +36,11 @@ void DataHelper::OnCreated() {
         const RecordTypes types = GetDatabaseTypes();
         Open(GetNewDataContainer(types), types);
     } catch (const DatabaseError& error) {
-        throw FatalError(fmt::format("The saved game {} cannot be used: {}. It has been left as it is.",
-                                     DatabaseFile().string(), error.what()));
+        // SQLite names a full disk only when a write fails, not when it cannot make its log files.
+        std::error_code unknown;
+        const bool full = std::filesystem::space(DatabaseFile().parent_path(), unknown).available == 0;
+        throw FatalError(fmt::format("The saved game {} cannot be used: {}{}. It has been left as it is.",
+                                     DatabaseFile().string(), error.what(), full ? " (the disk is full)" : ""));
     }
 }
 

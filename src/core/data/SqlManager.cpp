@@ -118,6 +118,8 @@ void SqlManager::RollBack() {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+bool SqlManager::InTransaction() const { return sqlite3_get_autocommit(_connection.get()) == 0; }
+
 SqlManager::Statement SqlManager::Prepare(std::string_view sql) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr)) Fail();

@@ -33,6 +33,7 @@ public:
     void Checkpoint();
     /// Ends an open transaction without effect; does nothing when there is none.
     void RollBack();
+    bool InTransaction() const;
 
 private:
     struct Release {

@@ -130,7 +130,30 @@ void SqliteDataContainer::RunQueue() {
         const std::scoped_lock queue(_queueLock);
         batch.swap(_commandsQueue);
     }
+    if (batch.empty() || RunTogether(batch)) return;
     for (const Job& job : batch) std::visit([this](const auto& work) { Run(work); }, job);
+}
+
+bool SqliteDataContainer::RunTogether(const std::vector<Job>& batch) {
+    // One commit for the batch: with a commit for each statement, a busy game queues faster than the disk takes it.
+    try {
+        _sqlManager.Execute("BEGIN IMMEDIATE");
+        for (const Job& job : batch) {
+            if (const auto* command = std::get_if<Command>(&job))
+                Run(*command);
+            else
+                RunNested(std::get<Transaction>(job));
+            // Some errors make SQLite give the whole transaction up.
+            if (!_sqlManager.InTransaction()) throw DatabaseError("the transaction was rolled back");
+        }
+        _sqlManager.Execute("COMMIT");
+        return true;
+    } catch (const DatabaseError& error) {
+        _sqlManager.RollBack();
+        spdlog::error("[SqliteDataContainer] A batch of {} failed, so its statements run one by one : {}", batch.size(),
+                      error.what());
+        return false;
+    }
 }
 
 void SqliteDataContainer::Run(const Command& command) {
@@ -139,6 +162,17 @@ void SqliteDataContainer::Run(const Command& command) {
     } catch (const DatabaseError& error) {
         spdlog::error("[SqliteDataContainer] Skipped {} : {}", command.Sql, error.what());
     }
+}
+
+void SqliteDataContainer::RunNested(const Transaction& transaction) {
+    _sqlManager.Execute("SAVEPOINT replacement");
+    try {
+        for (const Command& command : transaction) _sqlManager.Execute(command.Sql, command.Params);
+    } catch (const DatabaseError& error) {
+        spdlog::error("[SqliteDataContainer] The saved state could not be replaced : {}", error.what());
+        _sqlManager.Execute("ROLLBACK TO replacement");
+    }
+    _sqlManager.Execute("RELEASE replacement");
 }
 
 void SqliteDataContainer::Run(const Transaction& transaction) {

@@ -11,7 +11,7 @@
 namespace Vorsa {
 
 /// Keeps each record type in a table of one SQLite file. The caller only queues statements; a writer thread runs
-/// them ten times a second. A statement that fails is logged and skipped.
+/// them ten times a second, each batch in one transaction. A statement that fails is logged and skipped.
 class SqliteDataContainer final : public IDataContainer {
 public:
     /// Creates or completes the tables and starts the writer. Throws `DatabaseError` for a file that cannot be used.
@@ -48,8 +48,12 @@ private:
     void ExecuteCommands();
     /// The caller holds the execution lock.
     void RunQueue();
+    /// Runs the batch in one transaction; false, with nothing changed, when that failed.
+    bool RunTogether(const std::vector<Job>& batch);
     void Run(const Command& command);
     void Run(const Transaction& transaction);
+    /// Runs a transaction inside the batch's.
+    void RunNested(const Transaction& transaction);
 
     SqlManager _sqlManager;
     std::vector<Table> _tables;

@@ -3,6 +3,7 @@
 #include "core/text/NumberText.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <charconv>
 #include <optional>
@@ -75,6 +76,15 @@ std::string FillPattern(std::string_view pattern, const TextArguments& arguments
         }
     }
     return result;
+}
+
+std::string FillTextPattern(std::string_view pattern, const TextArguments& arguments) {
+    try {
+        return FillPattern(pattern, arguments);
+    } catch (const std::invalid_argument& error) {
+        spdlog::error("[TextPattern] {}", error.what());
+        return std::string(pattern);
+    }
 }
 
 } // namespace Vorsa

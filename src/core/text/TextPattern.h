@@ -31,5 +31,8 @@ using TextArguments = std::vector<TextArgument>;
 /// Fills the placeholders of a pattern: "{0}", with a width "{0,5}" or "{0,-5}", with a number pattern "{0:00}".
 /// "{{" and "}}" are single braces. Throws `std::invalid_argument` for a lone brace or an index without an argument.
 std::string FillPattern(std::string_view pattern, const TextArguments& arguments);
+/// The same for a pattern from a text table, which may have been edited: one that cannot be filled is logged and
+/// given back as it is.
+std::string FillTextPattern(std::string_view pattern, const TextArguments& arguments);
 
 } // namespace Vorsa

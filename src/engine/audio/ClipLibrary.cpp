@@ -32,6 +32,7 @@ const AudioClip& ClipLibrary::Get(std::string_view name) {
 
 std::vector<std::string> ClipLibrary::Names() const {
     std::vector<std::string> names;
+    names.reserve(_clips.size());
     for (const auto& [name, clip] : _clips) names.push_back(name);
     return names;
 }

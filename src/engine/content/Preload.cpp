@@ -10,7 +10,7 @@ namespace Vorsa {
 namespace {
 
 /// Decoded pictures that the scene may never show are not worth more memory than this.
-constexpr size_t MaxPixels = 2'000'000;
+constexpr size_t MaxPixels = 4'000'000;
 
 class Crawler {
 public:

@@ -47,7 +47,7 @@ void ClipTrack::Advance(float seconds, const Signal& signalled, const Signal& co
             continue;
         }
         const float scale = _current.playback.timeScale;
-        if (!(scale > 0 && seconds > 0)) return;
+        if (scale <= 0 || seconds <= 0) return;
 
         const float length = _current.clip->length;
         const float secondsToEnd = (length - _time) / scale;

@@ -232,7 +232,7 @@ Picture FigureData::Resolve(const Skin& skin, const std::string& piece) const {
     if (name == "none") return {};
     if (name.find('/') != std::string::npos) return Picture::Find(name);
     for (const std::string& sheet : skin.sheets)
-        if (const Picture picture = Picture::Find(sheet + "/" + name)) return picture;
+        if (const Picture picture = Picture::Find(std::string(sheet).append("/").append(name))) return picture;
     return &skin == &skins.front() ? Picture() : Resolve(skins.front(), name);
 }
 

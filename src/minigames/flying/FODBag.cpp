@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace Vorsa {

@@ -17,6 +17,8 @@
 #include "minigames/runner/RunnerPanels.h"
 #include "minigames/runner/RunnerPlayerController.h"
 
+#include <algorithm>
+
 namespace Vorsa {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "engine/scene/Time.h"
 #include "minigames/runner/RunnerController.h"
 
+#include <algorithm>
+
 namespace Vorsa {
 namespace {
 

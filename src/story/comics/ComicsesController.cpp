@@ -22,6 +22,8 @@
 #include "story/tutorial/TutorialModule.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 
+#include <algorithm>
+
 namespace Vorsa {
 
 namespace {

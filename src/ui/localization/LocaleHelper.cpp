@@ -54,7 +54,7 @@ std::vector<std::string> LocaleHelper::GetText(std::span<const std::string> keys
 }
 
 std::string LocaleHelper::GetText(std::string_view key, const TextArguments& arguments) const {
-    return FillPattern(GetText(key), arguments);
+    return FillTextPattern(GetText(key), arguments);
 }
 
 } // namespace Vorsa

@@ -96,7 +96,7 @@ std::string LocalizedText::Compose() const {
     if (!_formattedBase.empty()) {
         TextArguments parts;
         for (const Entry& entry : _textKeyArgsPairList) parts.emplace_back(TextOf(entry));
-        return FillPattern(_formattedBase, parts);
+        return FillTextPattern(_formattedBase, parts);
     }
 
     std::string joined;
@@ -114,7 +114,7 @@ std::string LocalizedText::TextOf(const Entry& entry) const {
              at = text.find(placeholder, at + value.size()))
             text.replace(at, placeholder.size(), value);
     }
-    return entry.arguments.empty() ? text : FillPattern(text, entry.arguments);
+    return entry.arguments.empty() ? text : FillTextPattern(text, entry.arguments);
 }
 
 } // namespace Vorsa

@@ -13,6 +13,7 @@ void TextHelper::SetLocale(std::string_view localeKey) {
     spdlog::info("[TextHelper] load: {}", localeKey);
     _currentLocaleKey.clear();
     _textTable.clear();
+    _faults.clear();
 
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(_contentFolder / Folder / localeKey)) {
@@ -22,7 +23,8 @@ void TextHelper::SetLocale(std::string_view localeKey) {
         try {
             PropertiesUtils::Load(_textTable, ReadWholeFile(file).value_or(""));
         } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+            _faults.push_back(fmt::format("{}: {}", file.string(), error.what()));
+            spdlog::error("[TextHelper] {}", _faults.back());
         }
     }
     _currentLocaleKey = localeKey;

@@ -13,9 +13,11 @@ public:
 
     explicit TextHelper(std::filesystem::path contentFolder) : _contentFolder(std::move(contentFolder)) {}
 
-    /// Loads a language unless it is the loaded one. A faulty file throws `std::runtime_error` with its name; what was
-    /// read before it stays, and the language does not count as loaded.
+    /// Loads a language unless it is the loaded one. A faulty file is logged with its name and read only up to its
+    /// fault, so that one edited file leaves the other texts of the language as they are.
     void SetLocale(std::string_view localeKey);
+    /// The faults of the files that the last `SetLocale` read.
+    const std::vector<std::string>& Faults() const { return _faults; }
 
     /// The key itself when the table lacks it.
     std::string GetText(std::string_view key) const;
@@ -25,6 +27,7 @@ private:
     std::filesystem::path _contentFolder;
     std::string _currentLocaleKey;
     TextTable _textTable;
+    std::vector<std::string> _faults;
 };
 
 } // namespace Vorsa
