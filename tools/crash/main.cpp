@@ -147,6 +147,7 @@ public:
         std::vector<std::string> words{
             program.string(), "--testing-panel", "--data-dir", data.string(), "--now", now, "-"};
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
         const int failed = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
