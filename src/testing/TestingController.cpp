@@ -77,7 +77,7 @@ TestingItems TestingController::GetDataElements() {
             {"Mined Diamonds", AddRemove, GiveMinedDiamonds, ClearMinedDiamonds},
             {"Car Details", AddRemove, GiveDetails, ClearDetails},
             {"Give Default Manager", Click, [] { ManagerUtils::CreateManager(Locations(), false); }},
-            {"Give Spec Manager", Click, [] { ManagerUtils::CreateManager(Locations(), true); }},
+            {"Give Special Manager", Click, [] { ManagerUtils::CreateManager(Locations(), true); }},
             {"Clear Managers", Click, ClearManagers},
             {"Clear Capacity Boosts", Click, ClearGlobalCapacityBoosts},
             {"Clear Data", Click, ClearData},

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Vorsa::Crash {
+
+/// The hashed values by which the trial tells moments of play apart.
+inline constexpr char MarkName[] = "drive_mark";
+inline constexpr char RebirthName[] = "rebirthKey";
+
+/// What identifies a moment of play in the save: the game (its rebirths, and the marks a cloud copy brought back) and
+/// the last mark that the driver wrote.
+struct State {
+    int64_t rebirths = 0;
+    std::optional<int64_t> mark;
+    bool operator==(const State&) const = default;
+};
+
+std::string Describe(const State& state);
+
+/// What a save holds, or why it could not be read.
+struct SavedState {
+    std::optional<State> state;
+    std::string fault;
+};
+
+/// Opens a copy of the save, as the game would after the kill, and leaves the save itself for the next run.
+SavedState ReadSave(const std::filesystem::path& data, const std::filesystem::path& scratch);
+
+/// The game and state the cloud copy holds, if there is one that can be read.
+std::optional<State> ReadCloudCopy(const std::filesystem::path& file, std::string& fault);
+
+} // namespace Vorsa::Crash

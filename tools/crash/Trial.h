@@ -1,0 +1,84 @@
+#pragma once
+
+#include "crash/Drive.h"
+#include "crash/Save.h"
+
+#include <random>
+#include <vector>
+
+namespace Vorsa::Crash {
+
+namespace fs = std::filesystem;
+
+/// A change that the game has queued for the save, and when the driver had reported it.
+struct Change {
+    State after;
+    Clock::time_point known;
+    std::string what;
+};
+
+/// What the command line sets.
+struct Settings {
+    fs::path drive = "vorsa-drive";
+    fs::path folder = "crash";
+    int kills = 200;
+    uint64_t seed = 1;
+    double maxLossMs = 200;
+    double longestRun = 2.5;
+    bool verbose = false;
+};
+
+/// What the trial counts, for its last line.
+struct Figures {
+    int kills = 0;
+    int faults = 0;
+    int stumbles = 0;
+    int rebirths = 0;
+    int cloudLoads = 0;
+    int cloudSaves = 0;
+    int killsNearReplace = 0;
+    int drafts = 0;
+    double largestLossMs = 0;
+};
+
+/// Runs the driver again and again on one data folder, kills it at random moments, and checks the save after each kill.
+class Trial {
+public:
+    explicit Trial(Settings settings);
+
+    /// Runs the kills; 0 when no fault was found.
+    int Run();
+
+private:
+    fs::path Data() const;
+    fs::path CloudFile() const;
+    double Chance(double min, double max);
+    void Fault(const std::string& what);
+
+    /// Sends the lines, then a mark, and waits for the mark. False when the driver ended or the kill came first.
+    bool Step(Drive& drive, const std::string& lines, Clock::time_point killAt);
+
+    /// Asks for the save to be replaced; the marks that follow tell whether it was. Often the kill comes soon after.
+    void Expect(std::string what, State after, Clock::time_point& killAt);
+
+    std::string Pick();
+    void Play(Drive& drive, Clock::time_point killAt);
+    void PlayOnce(int run);
+    void Check(Clock::time_point killed);
+
+    Settings _settings;
+    std::mt19937_64 _dice;
+    Figures _figures;
+    State _saved;
+    /// What the driver reported in this run, the state at its start first.
+    std::vector<Change> _changes;
+    std::optional<State> _pending;
+    std::string _asked;
+    std::optional<int64_t> _inFlight;
+    int64_t _generation = 0;
+    int64_t _lastMark = 0;
+    bool _started = false;
+    int _endedInARow = 0;
+};
+
+} // namespace Vorsa::Crash
