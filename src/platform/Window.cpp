@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace Vorsa {
 namespace {
@@ -74,6 +75,9 @@ Window::Window(glm::ivec2 screenPixels, Place place)
                                    desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, desktop ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!_renderer) throw std::runtime_error(std::string("no window could be opened: ") + SDL_GetError());
+    if (SDL_RendererInfo info{}; !desktop && SDL_GetRendererInfo(_renderer.get(), &info) == 0 &&
+                                 std::string_view(info.name).starts_with("opengl"))
+        _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 Window::~Window() {
@@ -87,7 +91,13 @@ void Window::SetIcon(const std::filesystem::path& png) {
     if (icon) SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
-void Window::Present() { SDL_RenderPresent(_renderer.get()); }
+void Window::Present() {
+    SDL_RenderPresent(_renderer.get());
+    if (_finish) {
+        SDL_RenderFlush(_renderer.get());
+        _finish();
+    }
+}
 
 void Window::KeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 

@@ -34,6 +34,8 @@ public:
 
     SDL_Renderer* Surface() const { return _renderer.get(); }
     void SetIcon(const std::filesystem::path& png);
+    /// Offscreen, also waits until the frame is drawn: nothing else there makes the driver draw it, and the frames
+    /// it holds back pile up.
     void Present();
     static void KeepAwake(bool awake);
     /// The next event that matters to the game, if one is waiting.
@@ -42,6 +44,7 @@ public:
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    void (*_finish)() = nullptr;
 };
 
 } // namespace Vorsa
