@@ -33,12 +33,22 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     const double usual =
         sheet.Root().attribute("data-resolution").as_double(box.width * box.height > LargeArea ? 1 : 1.5);
 
-    Raster raster = drawing.Render(box, piece.attribute("data-resolution").as_double(usual));
+    const double resolution = piece.attribute("data-resolution").as_double(usual);
+    Raster raster = drawing.Render(box, resolution);
     if (!cut) raster.Trim();
     if (std::max(raster.width, raster.height) > MaxSide)
         throw std::runtime_error(fmt::format("{} x {} pixels is too large", raster.width, raster.height));
     raster.Bleed();
     raster.Save(file);
+    // Small displays take a plain copy of what is baked finer, over the same box.
+    const std::filesystem::path plainFile = std::filesystem::path(file).replace_extension(".1x.png");
+    if (resolution > 1) {
+        Raster plain = drawing.Render(raster.box, 1);
+        plain.Bleed();
+        plain.Save(plainFile);
+    } else {
+        std::filesystem::remove(plainFile);
+    }
 
     const auto [left, top, right, bottom] =
         FourNumbers(piece.attribute("data-slice")).value_or(std::array<double, 4>{});

@@ -10,12 +10,12 @@ namespace Vorsa {
 namespace {
 
 /// Decoded pictures that the scene may never show are not worth more memory than this.
-constexpr size_t MaxPixels = 4'000'000;
+constexpr size_t MaxPixels = 2'500'000;
 
 class Crawler {
 public:
-    Crawler(ContentLibrary::Files known, bool withPictures)
-        : _result{std::move(known), {}}, _withPictures(withPictures) {}
+    Crawler(ContentLibrary::Files known, bool withPictures, bool plain)
+        : _result{std::move(known), {}, plain}, _withPictures(withPictures) {}
 
     /// Goes breadth first, so that what the scene itself shows is decoded before what its templates might.
     Preload::Result Run(const std::string& first, const std::vector<std::string>& knownPictures) {
@@ -51,7 +51,8 @@ private:
     void Decode(const std::string& name) {
         if (!_withPictures || !std::filesystem::exists(BakedFolder() / (name + ".png"))) return;
         try {
-            _pixels += _result.bitmaps.emplace(name, Bitmap::LoadPicture(name)).first->second.pixels.size();
+            _pixels += _result.bitmaps.emplace(name, Bitmap::LoadPicture(name, _result.plainBitmaps))
+                           .first->second.pixels.size();
         } catch (const std::exception& error) {
             spdlog::debug("Not preloaded: {}", error.what());
         }
@@ -67,15 +68,17 @@ private:
 } // namespace
 
 Preload::Preload(std::string file, bool withPictures, std::vector<std::string> knownPictures)
-    : _result(std::async(std::launch::async, &Crawler::Run, Crawler(PerRun<ContentLibrary>().Parsed(), withPictures),
-                         std::move(file), std::move(knownPictures))) {}
+    : _result(std::async(
+          std::launch::async, &Crawler::Run,
+          Crawler(PerRun<ContentLibrary>().Parsed(), withPictures, Atlas::WantsPlain(PerRun<Atlas>().displayScale)),
+          std::move(file), std::move(knownPictures))) {}
 
 bool Preload::IsFinished() const { return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 void Preload::Finish() {
     Result result = _result.get();
     PerRun<ContentLibrary>().Adopt(std::move(result.files));
-    PerRun<Atlas>().Offer(std::move(result.bitmaps));
+    PerRun<Atlas>().Offer(std::move(result.bitmaps), result.plainBitmaps);
 }
 
 } // namespace Vorsa

@@ -21,6 +21,7 @@ public:
     struct Result {
         ContentLibrary::Files files;
         std::map<std::string, Bitmap> bitmaps;
+        bool plainBitmaps = true;
     };
 
 private:

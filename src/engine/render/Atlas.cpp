@@ -13,11 +13,10 @@
 namespace Vorsa {
 namespace {
 
+/// Every page has this side, so that the next scene can write over any page of the last one: making a texture can
+/// take several frames' time. Pages that the next scene has not taken once it has settled are let go.
 constexpr int PageSide = 2048;
-/// Backdrops fill a page badly, so theirs are lower unless one needs more.
-constexpr int LowPageHeight = 1200;
 constexpr size_t MaxPages = 12;
-/// Making a texture can take several frames' time, so the next scene writes over some of the last one's.
 constexpr size_t MaxSparePages = 4;
 /// Larger pictures get pages of their own. The small ones, which overlap each other all the time, then share a page.
 constexpr int BackdropPixels = 120'000;
@@ -34,16 +33,17 @@ int RasterSizeFor(float pixels) {
 } // namespace
 
 struct Atlas::Page {
-    Page(SDL_Renderer* renderer, int height) : height(height) {
+    explicit Page(SDL_Renderer* renderer) {
         if (!renderer) return;
-        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, height));
+        texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSide, PageSide));
         if (!texture) throw FatalError(SDL_GetError());
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
 
     void Begin(bool forBackdrops) {
         holdsBackdrops = forBackdrops;
-        stbrp_init_target(&packer, PageSide, height, nodes.data(), PageSide);
+        stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
     }
 
     /// Puts the bitmap inside a border of its repeated edge, which keeps filtering from reaching the neighbours.
@@ -61,7 +61,6 @@ struct Atlas::Page {
         for (const int x : {-1, bitmap.width}) putCut(x, 0, 1, bitmap.height);
     }
 
-    int height;
     bool holdsBackdrops = false;
     stbrp_context packer{};
     std::array<stbrp_node, PageSide> nodes{};
@@ -77,8 +76,9 @@ void Atlas::SetRenderer(SDL_Renderer* renderer) {
     _renderer = renderer;
 }
 
-void Atlas::Offer(std::map<std::string, Bitmap> bitmaps) {
+void Atlas::Offer(std::map<std::string, Bitmap> bitmaps, bool plain) {
     _offered = std::move(bitmaps);
+    _offeredPlain = plain;
     _drawingsSinceClear = SettlingDrawings;
 }
 
@@ -90,11 +90,20 @@ void Atlas::Clear() {
     _glyphs.clear();
     _openingPictures.clear();
     _drawingsSinceClear = 0;
+    _packedPlain = WantsPlain(displayScale);
 }
 
 void Atlas::Tidy() {
-    if (_drawingsSinceClear < SettlingDrawings && ++_drawingsSinceClear == SettlingDrawings) _offered.clear();
-    if (_pages.size() > MaxPages) Clear();
+    if (_drawingsSinceClear < SettlingDrawings && ++_drawingsSinceClear == SettlingDrawings) {
+        _offered.clear();
+        _sparePages.clear();
+    }
+    if (_pages.size() > MaxPages || (_packedPlain && !WantsPlain(displayScale) && !_regions.empty())) Clear();
+}
+
+bool Atlas::WantsPlain(float scale) {
+    constexpr float PlainUpTo = 1.2f;
+    return scale <= PlainUpTo;
 }
 
 const AtlasRegion& Atlas::RegionOf(Picture picture, bool grey) {
@@ -102,8 +111,9 @@ const AtlasRegion& Atlas::RegionOf(Picture picture, bool grey) {
     const size_t index = info.id * 2 + (grey ? 1 : 0);
     if (index >= _regions.size()) _regions.resize(index + 1);
     if (_regions[index].page < 0) {
-        auto offered = _offered.extract(info.name);
-        Bitmap bitmap = offered ? std::move(offered.mapped()) : Bitmap::LoadPicture(info.name);
+        const bool plain = WantsPlain(displayScale * std::max(worldZoom, 1.0f));
+        auto offered = plain == _offeredPlain ? _offered.extract(info.name) : decltype(_offered)::node_type();
+        Bitmap bitmap = offered ? std::move(offered.mapped()) : Bitmap::LoadPicture(info.name, plain);
         if (grey) bitmap.MakeGrey();
         _regions[index] = Pack(bitmap);
         if (_drawingsSinceClear < SettlingDrawings) _openingPictures.push_back(info.name);
@@ -127,10 +137,13 @@ const Glyph& Atlas::GlyphOf(char32_t code, FontWeight weight, float size, float 
 
 SDL_Texture* Atlas::Texture(int page) const { return _pages[static_cast<size_t>(page)]->texture.get(); }
 
-void Atlas::AddPage(bool forBackdrops, int height) {
-    const auto spare = std::ranges::find(_sparePages, height, &Page::height);
-    _pages.push_back(spare == _sparePages.end() ? std::make_unique<Page>(_renderer, height) : std::move(*spare));
-    std::erase(_sparePages, nullptr);
+void Atlas::AddPage(bool forBackdrops) {
+    if (_sparePages.empty()) {
+        _pages.push_back(std::make_unique<Page>(_renderer));
+    } else {
+        _pages.push_back(std::move(_sparePages.back()));
+        _sparePages.pop_back();
+    }
     _pages.back()->Begin(forBackdrops);
 }
 
@@ -140,15 +153,13 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
     const bool isBackdrop = bitmap.width * bitmap.height > BackdropPixels;
     size_t page = 0;
     for (;; ++page) {
-        if (page == _pages.size())
-            AddPage(isBackdrop, isBackdrop && place.h <= LowPageHeight ? LowPageHeight : PageSide);
+        if (page == _pages.size()) AddPage(isBackdrop);
         if (_pages[page]->holdsBackdrops == isBackdrop && stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
     }
     _pages[page]->Upload(bitmap, place.x, place.y);
     const glm::vec2 lowerLeft(place.x + 1, place.y + 1 + bitmap.height);
     const glm::vec2 upperRight(place.x + 1 + bitmap.width, place.y + 1);
-    const glm::vec2 pageSize(PageSide, _pages[page]->height);
-    return {static_cast<int>(page), {lowerLeft / pageSize, upperRight / pageSize}};
+    return {static_cast<int>(page), {lowerLeft / float{PageSide}, upperRight / float{PageSide}}};
 }
 
 } // namespace Vorsa

@@ -31,12 +31,16 @@ public:
 
     /// Without a renderer everything is packed but nothing is uploaded.
     void SetRenderer(SDL_Renderer* renderer);
-    /// Bitmaps decoded ahead of time, by picture name; they outlast one `Clear`.
-    void Offer(std::map<std::string, Bitmap> bitmaps);
+    /// Bitmaps decoded ahead of time, by picture name, and whether they are the plain copies; they outlast one
+    /// `Clear`, and are taken only while the display wants what they are.
+    void Offer(std::map<std::string, Bitmap> bitmaps, bool plain);
+    /// Whether pictures shown with `scale` display pixels to a picture pixel are packed from their plain copies,
+    /// which have one pixel to a picture pixel, rather than from their finer ones.
+    static bool WantsPlain(float scale);
     /// Forgets every picture and glyph. Not during a drawing.
     void Clear();
-    /// Between drawings: lets go of offered bitmaps that the new scene has not used, and starts afresh if too many
-    /// pages have piled up.
+    /// Between drawings: lets go of offered bitmaps and spare pages that the new scene has not used, and starts afresh
+    /// if too many pages have piled up or the display has grown.
     void Tidy();
 
     /// The pictures that the scene opened with: those first drawn soon after the last `Clear`.
@@ -47,13 +51,16 @@ public:
     const Glyph& GlyphOf(char32_t code, FontWeight weight, float size, float outline);
     SDL_Texture* Texture(int page) const;
 
-    /// Pixels of the display per reference pixel, which decides how finely glyphs are drawn.
+    /// Pixels of the display per reference pixel, which decides how finely glyphs and pictures are drawn. When the
+    /// display grows past what plain copies serve, `Tidy` packs everything anew.
     float displayScale = 1;
+    /// How much the camera magnifies the world's pictures, at least 1.
+    float worldZoom = 1;
 
 private:
     struct Page;
 
-    void AddPage(bool forBackdrops, int height);
+    void AddPage(bool forBackdrops);
     AtlasRegion Pack(const Bitmap& bitmap);
 
     SDL_Renderer* _renderer = nullptr;
@@ -63,8 +70,11 @@ private:
     std::vector<AtlasRegion> _regions;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     std::map<std::string, Bitmap> _offered;
+    bool _offeredPlain = true;
     std::vector<std::string> _openingPictures;
     int _drawingsSinceClear = 0;
+    /// Whether the pictures packed since the last `Clear` were chosen for a display that plain copies serve.
+    bool _packedPlain = true;
 };
 
 } // namespace Vorsa

@@ -29,7 +29,9 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
     return bitmap;
 }
 
-Bitmap Bitmap::LoadPicture(const std::string& name) {
+Bitmap Bitmap::LoadPicture(const std::string& name, bool plain) {
+    if (const std::filesystem::path copy = BakedFolder() / (name + ".1x.png"); plain && std::filesystem::exists(copy))
+        return Take(IMG_Load(copy.c_str()));
     return Take(IMG_Load((BakedFolder() / (name + ".png")).c_str()));
 }
 

@@ -21,8 +21,8 @@ struct Bitmap {
     Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width * height)) {}
     /// Frees the surface. A null one is an error, with SDL's message.
     static Bitmap Take(SDL_Surface* surface);
-    /// Safe on any thread.
-    static Bitmap LoadPicture(const std::string& name);
+    /// Safe on any thread. A plain picture is its copy with a pixel to a picture pixel, where the baker made one.
+    static Bitmap LoadPicture(const std::string& name, bool plain = false);
 
     /// As JPEG if the name ends in ".jpg", else as PNG.
     void Save(const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Errors.h"
 #include "engine/scene/PerRun.h"
+#include "engine/scene/World.h"
 
 #include <SDL.h>
 
@@ -29,10 +30,12 @@ void Renderer::Attach(SDL_Renderer* target) {
 void Renderer::BuildDrawList() {
     const Screen& screen = PerRun<Screen>();
     Atlas& atlas = PerRun<Atlas>();
-    atlas.Tidy();
     float windowScale = 1;
     if (_target) SDL_RenderGetScale(_target, &windowScale, nullptr);
     atlas.displayScale = screen.PixelsPerUnit() * windowScale;
+    const Camera* camera = Camera::Main();
+    atlas.worldZoom = camera ? screen.Size().y * 0.5f / camera->orthographicSize / PerRun<World>().pixelsPerUnit : 1;
+    atlas.Tidy();
 
     _list.Reset(screen.Size(), screen.PixelsPerUnit());
     Painter painter(atlas, _list);
