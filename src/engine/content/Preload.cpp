@@ -10,7 +10,7 @@ namespace Vorsa {
 namespace {
 
 /// Decoded pictures that the scene may never show are not worth more memory than this.
-constexpr size_t MaxPixels = 2'500'000;
+constexpr size_t MaxPixels = 1'500'000;
 
 class Crawler {
 public:
