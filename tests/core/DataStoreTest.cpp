@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -213,6 +214,36 @@ TEST_F(DataStoreTest, AKillDuringRefillsLeavesOneWholeState) {
     waitpid(game, nullptr, 0);
 
     EXPECT_EQ(Sql("SELECT count(*), count(DISTINCT Value) FROM HashedLong"), std::to_string(Rows) + "|1;");
+}
+
+TEST_F(DataStoreTest, ChangesMadeWhileTheDiskHasNoRoomWaitAndAreSavedOnceItHas) {
+    constexpr int Rows = 2000;
+    const pid_t game = fork();
+    if (game == 0) {
+        TestStore store(file);
+        store.SetLong("before", 1);
+        store.Data().OnPause();
+        // Files may grow no further: writes fail as on a full disk, without a signal.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = std::filesystem::file_size(file);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int row = 0; row < Rows; ++row) store.SetLong(std::to_string(row), row);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const bool held = Sql("SELECT count(*) FROM HashedLong") == "1;";
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        _exit(held ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the changes were not held back";
+    EXPECT_EQ(Sql("SELECT count(*), sum(Value) FROM HashedLong"),
+              fmt::format("{}|{};", Rows + 1, Rows * (Rows - 1) / 2 + 1));
 }
 
 TEST_F(DataStoreTest, APauseWaitsForTheBatchThatTheWriterHasTaken) {

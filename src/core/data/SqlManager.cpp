@@ -132,6 +132,10 @@ bool SqlManager::Step(sqlite3_stmt* statement) {
     return result == SQLITE_ROW;
 }
 
-void SqlManager::Fail() const { throw DatabaseError(sqlite3_errmsg(_connection.get())); }
+void SqlManager::Fail() const {
+    throw DatabaseError(sqlite3_errmsg(_connection.get()), sqlite3_errcode(_connection.get()) & 0xff);
+}
+
+bool DatabaseError::IsWantOfRoom() const { return code == SQLITE_FULL || code == SQLITE_IOERR; }
 
 } // namespace Vorsa

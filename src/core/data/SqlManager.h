@@ -12,10 +12,15 @@ struct sqlite3_stmt;
 
 namespace Vorsa {
 
-/// What SQLite said when something failed.
+/// What SQLite said when something failed, and its primary result code where SQLite gave one.
 class DatabaseError : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, int code = 0) : runtime_error(message), code(code) {}
+
+    /// The disk is full or will not take what is written: nothing is worth trying until that changes.
+    bool IsWantOfRoom() const;
+
+    int code;
 };
 
 /// One connection to an SQLite file, in WAL mode. Every operation may throw `DatabaseError`.

@@ -5,11 +5,15 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 namespace Vorsa {
 
 namespace {
 
 constexpr std::chrono::milliseconds WriterInterval{100};
+/// While the disk has no room, what is queued waits, up to this many jobs; beyond that the oldest are given up.
+constexpr size_t MaxWaitingJobs = 200'000;
 
 std::string StoredText(const RecordField& field, const Record& record) {
     FieldValue value = field.read(record);
@@ -79,6 +83,9 @@ void SqliteDataContainer::OnShutdown() {
     _shutdown.notify_one();
     _thread.join();
     OnPause();
+    if (!_commandsQueue.empty())
+        spdlog::error("[SqliteDataContainer] The disk has no room: {} changes end unsaved with the game",
+                      _commandsQueue.size());
 }
 
 void SqliteDataContainer::OnPause() {
@@ -130,11 +137,34 @@ void SqliteDataContainer::RunQueue() {
         const std::scoped_lock queue(_queueLock);
         batch.swap(_commandsQueue);
     }
-    if (batch.empty() || RunTogether(batch)) return;
-    for (const Job& job : batch) std::visit([this](const auto& work) { Run(work); }, job);
+    if (batch.empty()) return;
+    switch (RunTogether(batch)) {
+    case Outcome::Done: return;
+    case Outcome::Failed:
+        for (const Job& job : batch) std::visit([this](const auto& work) { Run(work); }, job);
+        return;
+    case Outcome::NoRoom: Wait(std::move(batch)); return;
+    }
 }
 
-bool SqliteDataContainer::RunTogether(const std::vector<Job>& batch) {
+void SqliteDataContainer::Wait(std::vector<Job> batch) {
+    const std::scoped_lock queue(_queueLock);
+    // A refill queued meanwhile replaces everything before it.
+    if (const auto refill = std::ranges::find_if(_commandsQueue, [](const Job& job) { return job.index() == 1; });
+        refill == _commandsQueue.end())
+        batch.insert(batch.end(), std::make_move_iterator(_commandsQueue.begin()),
+                     std::make_move_iterator(_commandsQueue.end()));
+    else
+        batch.assign(std::make_move_iterator(refill), std::make_move_iterator(_commandsQueue.end()));
+    if (batch.size() > MaxWaitingJobs) {
+        const size_t dropped = batch.size() - MaxWaitingJobs;
+        spdlog::error("[SqliteDataContainer] The disk still has no room: the oldest {} changes are given up", dropped);
+        batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
+    _commandsQueue = std::move(batch);
+}
+
+SqliteDataContainer::Outcome SqliteDataContainer::RunTogether(const std::vector<Job>& batch) {
     // One commit for the batch: with a commit for each statement, a busy game queues faster than the disk takes it.
     try {
         _sqlManager.Execute("BEGIN IMMEDIATE");
@@ -147,12 +177,20 @@ bool SqliteDataContainer::RunTogether(const std::vector<Job>& batch) {
             if (!_sqlManager.InTransaction()) throw DatabaseError("the transaction was rolled back");
         }
         _sqlManager.Execute("COMMIT");
-        return true;
+        if (std::exchange(_waitingForRoom, false))
+            spdlog::info("[SqliteDataContainer] The disk has room again: the changes that waited are saved");
+        return Outcome::Done;
     } catch (const DatabaseError& error) {
         _sqlManager.RollBack();
+        if (error.IsWantOfRoom()) {
+            if (!std::exchange(_waitingForRoom, true))
+                spdlog::error("[SqliteDataContainer] The disk has no room: changes wait until it has : {}",
+                              error.what());
+            return Outcome::NoRoom;
+        }
         spdlog::error("[SqliteDataContainer] A batch of {} failed, so its statements run one by one : {}", batch.size(),
                       error.what());
-        return false;
+        return Outcome::Failed;
     }
 }
 
@@ -160,6 +198,7 @@ void SqliteDataContainer::Run(const Command& command) {
     try {
         _sqlManager.Execute(command.Sql, command.Params);
     } catch (const DatabaseError& error) {
+        if (error.IsWantOfRoom() && _sqlManager.InTransaction()) throw;
         spdlog::error("[SqliteDataContainer] Skipped {} : {}", command.Sql, error.what());
     }
 }
@@ -169,6 +208,7 @@ void SqliteDataContainer::RunNested(const Transaction& transaction) {
     try {
         for (const Command& command : transaction) _sqlManager.Execute(command.Sql, command.Params);
     } catch (const DatabaseError& error) {
+        if (error.IsWantOfRoom()) throw;
         spdlog::error("[SqliteDataContainer] The saved state could not be replaced : {}", error.what());
         _sqlManager.Execute("ROLLBACK TO replacement");
     }

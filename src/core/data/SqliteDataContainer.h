@@ -11,7 +11,8 @@
 namespace Vorsa {
 
 /// Keeps each record type in a table of one SQLite file. The caller only queues statements; a writer thread runs
-/// them ten times a second, each batch in one transaction. A statement that fails is logged and skipped.
+/// them ten times a second, each batch in one transaction. A statement that fails is logged and skipped, except for
+/// want of room on the disk: then the batch waits, and is tried again, until there is room.
 class SqliteDataContainer final : public IDataContainer {
 public:
     /// Creates or completes the tables and starts the writer. Throws `DatabaseError` for a file that cannot be used.
@@ -48,8 +49,12 @@ private:
     void ExecuteCommands();
     /// The caller holds the execution lock.
     void RunQueue();
-    /// Runs the batch in one transaction; false, with nothing changed, when that failed.
-    bool RunTogether(const std::vector<Job>& batch);
+    enum class Outcome { Done, Failed, NoRoom };
+    /// Runs the batch in one transaction; when that fails, nothing is changed.
+    Outcome RunTogether(const std::vector<Job>& batch);
+    /// Puts the batch back before what was queued meanwhile. The caller holds the execution lock.
+    void Wait(std::vector<Job> batch);
+    /// Within a batch's transaction, want of room ends the batch; any other failure only skips the statement.
     void Run(const Command& command);
     void Run(const Transaction& transaction);
     /// Runs a transaction inside the batch's.
@@ -64,6 +69,8 @@ private:
     std::mutex _queueLock;
     std::vector<Job> _commandsQueue;
     bool _destroying = false;
+    /// Since a batch found no room on the disk. Only the writer's side touches it, under the execution lock.
+    bool _waitingForRoom = false;
     std::condition_variable _shutdown;
     std::thread _thread;
 };
