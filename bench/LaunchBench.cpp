@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 // Each launch runs in a process of its own, so that its time and peak memory are its own. Run these alone
 // (--benchmark_filter=Launch): a forked child starts with the memory that earlier benchmarks have left.
@@ -53,6 +55,7 @@ Driver Launched(const TempFolder& folder) {
     return {{.platform = {.dataDir = folder.Path()}}, ParseIsoTime(Driver::DefaultStart).value()};
 }
 
+/// With VORSA_BUSIEST_CITY set to a folder, the save is copied there too, for bench/window-memory.sh.
 void SaveBusiestCity(const TempFolder& folder) {
     InChildProcess([&] {
         Driver game = Launched(folder);
@@ -60,6 +63,9 @@ void SaveBusiestCity(const TempFolder& folder) {
         BuildCity(game, {.floors = 30, .level = 400, .managed = true});
         return 0.0;
     });
+    using enum std::filesystem::copy_options;
+    if (const char* copy = std::getenv("VORSA_BUSIEST_CITY"))
+        std::filesystem::copy(folder.Path(), copy, recursive | overwrite_existing);
 }
 
 void DrawAndWait(Engine& engine) {
