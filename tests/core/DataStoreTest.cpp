@@ -231,6 +231,10 @@ TEST_F(DataStoreTest, ChangesMadeWhileTheDiskHasNoRoomWaitAndAreSavedOnceItHas) 
         limit.rlim_cur = std::filesystem::file_size(file);
         setrlimit(RLIMIT_FSIZE, &limit);
         for (int row = 0; row < Rows; ++row) store.SetLong(std::to_string(row), row);
+        // What waits keeps each record's last word.
+        for (int time = 1; time <= Rows; ++time) store.SetLong("counter", time);
+        store.Delete(store.AddBurglar(7));
+        store.AddBurglar(8);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const bool held = Sql("SELECT count(*) FROM HashedLong") == "1;";
         limit.rlim_cur = unlimited;
@@ -242,8 +246,11 @@ TEST_F(DataStoreTest, ChangesMadeWhileTheDiskHasNoRoomWaitAndAreSavedOnceItHas) 
     waitpid(game, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the changes were not held back";
-    EXPECT_EQ(Sql("SELECT count(*), sum(Value) FROM HashedLong"),
-              fmt::format("{}|{};", Rows + 1, Rows * (Rows - 1) / 2 + 1));
+    EXPECT_EQ(Sql("SELECT count(*), sum(Value) FROM HashedLong WHERE PrefName NOT IN ('before', 'counter')"),
+              fmt::format("{}|{};", Rows, Rows * (Rows - 1) / 2));
+    EXPECT_EQ(Sql("SELECT Value FROM HashedLong WHERE PrefName IN ('before', 'counter') ORDER BY PrefName"),
+              fmt::format("1;{};", Rows));
+    EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "8;");
 }
 
 TEST_F(DataStoreTest, APauseWaitsForTheBatchThatTheWriterHasTaken) {

@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <set>
+#include <span>
 #include <utility>
 
 namespace Vorsa {
@@ -12,8 +14,6 @@ namespace Vorsa {
 namespace {
 
 constexpr std::chrono::milliseconds WriterInterval{100};
-/// While the disk has no room, what is queued waits, up to this many jobs; beyond that the oldest are given up.
-constexpr size_t MaxWaitingJobs = 200'000;
 
 std::string StoredText(const RecordField& field, const Record& record) {
     FieldValue value = field.read(record);
@@ -41,9 +41,11 @@ SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, cons
     _sqlManager.Execute("BEGIN");
     for (const RecordType* type : types) {
         _sqlManager.CreateTable(*type);
+        const std::span<const RecordField> beforeKey(type->Fields().data(), &type->Key());
+        const auto stored = std::ranges::count_if(beforeKey, &RecordField::stored);
         _tables.push_back({type, SaveSql(*type),
                            fmt::format("DELETE FROM \"{}\" WHERE \"{}\" = ?", type->TableName(), type->Key().name),
-                           fmt::format("DELETE FROM '{}';", type->TableName())});
+                           fmt::format("DELETE FROM '{}';", type->TableName()), static_cast<size_t>(stored)});
     }
     _sqlManager.Execute("COMMIT");
     _thread = std::thread([this] { ExecuteCommands(); });
@@ -149,19 +151,31 @@ void SqliteDataContainer::RunQueue() {
 
 void SqliteDataContainer::Wait(std::vector<Job> batch) {
     const std::scoped_lock queue(_queueLock);
-    // A refill queued meanwhile replaces everything before it.
-    if (const auto refill = std::ranges::find_if(_commandsQueue, [](const Job& job) { return job.index() == 1; });
-        refill == _commandsQueue.end())
-        batch.insert(batch.end(), std::make_move_iterator(_commandsQueue.begin()),
-                     std::make_move_iterator(_commandsQueue.end()));
-    else
-        batch.assign(std::make_move_iterator(refill), std::make_move_iterator(_commandsQueue.end()));
-    if (batch.size() > MaxWaitingJobs) {
-        const size_t dropped = batch.size() - MaxWaitingJobs;
-        spdlog::error("[SqliteDataContainer] The disk still has no room: the oldest {} changes are given up", dropped);
-        batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(dropped));
+    batch.insert(batch.end(), std::make_move_iterator(_commandsQueue.begin()),
+                 std::make_move_iterator(_commandsQueue.end()));
+    // What waits is kept to the least that gives the same save, however long the disk stays full: a refill makes
+    // everything before it moot, and a record's last statement all those before it.
+    std::vector<Job> kept;
+    std::set<std::pair<const Table*, std::string>> written;
+    for (auto job = batch.rbegin(); job != batch.rend(); ++job) {
+        if (const auto* command = std::get_if<Command>(&*job)) {
+            if (auto record = RecordOf(*command); record && !written.insert(std::move(*record)).second) continue;
+            kept.push_back(std::move(*job));
+        } else {
+            kept.push_back(std::move(*job));
+            break;
+        }
     }
-    _commandsQueue = std::move(batch);
+    _commandsQueue.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+}
+
+std::optional<std::pair<const SqliteDataContainer::Table*, std::string>>
+SqliteDataContainer::RecordOf(const Command& command) const {
+    for (const Table& table : _tables) {
+        if (command.Sql.data() == table.saveSql.data()) return {{&table, command.Params.at(table.keyIndex)}};
+        if (command.Sql.data() == table.deleteSql.data()) return {{&table, command.Params.at(0)}};
+    }
+    return std::nullopt;
 }
 
 SqliteDataContainer::Outcome SqliteDataContainer::RunTogether(const std::vector<Job>& batch) {

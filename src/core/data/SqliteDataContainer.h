@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <variant>
 
@@ -33,6 +34,8 @@ private:
         std::string saveSql;
         std::string deleteSql;
         std::string clearSql;
+        /// Where the key stands among the parameters of `saveSql`.
+        size_t keyIndex;
     };
     struct Command {
         std::vector<std::string> Params;
@@ -54,6 +57,8 @@ private:
     Outcome RunTogether(const std::vector<Job>& batch);
     /// Puts the batch back before what was queued meanwhile. The caller holds the execution lock.
     void Wait(std::vector<Job> batch);
+    /// The table and key of the record that a saving or deleting statement writes.
+    std::optional<std::pair<const Table*, std::string>> RecordOf(const Command& command) const;
     /// Within a batch's transaction, want of room ends the batch; any other failure only skips the statement.
     void Run(const Command& command);
     void Run(const Transaction& transaction);
