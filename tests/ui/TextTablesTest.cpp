@@ -4,7 +4,11 @@
 #include "support/TempFolder.h"
 #include "ui/localization/TextHelper.h"
 
+#include "engine/scene/PerRun.h"
+
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <set>
 
@@ -54,6 +58,16 @@ TEST(Properties, AnEditedFileCostsOnlyItsOwnTexts) {
     EXPECT_THAT(texts.Table(), UnorderedElementsAre(Pair("a", "1"), Pair("income", "{7}/s"), Pair("b", "4")));
     EXPECT_THAT(texts.Faults(), ElementsAre(HasSubstr("a.properties")));
     EXPECT_EQ(FillTextPattern(texts.GetText("income"), {5}), "{7}/s");
+}
+
+TEST(Properties, AnUnfillableTextIsReportedOnceHoweverOftenItIsDrawn) {
+    const RunScope run;
+    const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(10);
+    spdlog::default_logger()->sinks().push_back(log);
+    for (int drawing = 0; drawing < 3; ++drawing) EXPECT_EQ(FillTextPattern("{2} of {0}", {1}), "{2} of {0}");
+    FillTextPattern("{1}", {});
+    spdlog::default_logger()->sinks().pop_back();
+    EXPECT_THAT(log->last_formatted(), ElementsAre(HasSubstr("{2} of {0}"), HasSubstr("\"{1}\"")));
 }
 
 /// The indices and names of a text's placeholders.

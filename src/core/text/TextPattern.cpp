@@ -1,12 +1,14 @@
 #include "core/text/TextPattern.h"
 
 #include "core/text/NumberText.h"
+#include "engine/scene/PerRun.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <charconv>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace Vorsa {
@@ -78,11 +80,21 @@ std::string FillPattern(std::string_view pattern, const TextArguments& arguments
     return result;
 }
 
+namespace {
+
+/// The failures logged so far: a label that cannot be filled is drawn again and again.
+struct ReportedPatterns {
+    std::set<std::string, std::less<>> messages;
+};
+
+} // namespace
+
 std::string FillTextPattern(std::string_view pattern, const TextArguments& arguments) {
     try {
         return FillPattern(pattern, arguments);
     } catch (const std::invalid_argument& error) {
-        spdlog::error("[TextPattern] {}", error.what());
+        if (PerRun<ReportedPatterns>().messages.emplace(error.what()).second)
+            spdlog::error("[TextPattern] {}", error.what());
         return std::string(pattern);
     }
 }
