@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,23 @@ DataFolder::DataFolder(const std::filesystem::path& path) : _path(path.empty() ?
     if (flock(_lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lockFile);
         throw std::runtime_error(fmt::format("Vorsa is already running with the data folder {}", _path.string()));
+    }
+    SweepDrafts();
+}
+
+void DataFolder::SweepDrafts() const {
+    // A draft is named after its file and the process that wrote it, "preferences.json.4242.tmp". With the lock held
+    // no other process writes here, so every draft was left by a game that ended while it wrote.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".tmp") || !entry.is_regular_file(error)) continue;
+        const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
+        const size_t dot = stem.rfind('.');
+        if (dot == std::string_view::npos || dot + 1 == stem.size() ||
+            !std::ranges::all_of(stem.substr(dot + 1), [](char letter) { return letter >= '0' && letter <= '9'; }))
+            continue;
+        std::filesystem::remove(entry.path(), error);
     }
 }
 

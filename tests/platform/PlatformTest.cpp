@@ -40,7 +40,7 @@ TEST(Preferences, KeepTheirTypesAndFallBackFromADamagedFile) {
     EXPECT_FALSE(Preferences(file).HasKey("count"));
 }
 
-TEST(Platform, RefusesAFolderThatIsInUseOrCannotBeWritten) {
+TEST(Platform, RefusesAFolderThatIsInUseOrCannotBeWrittenAndSweepsTheDraftsOfKilledGames) {
     const TempFolder folder;
     ScriptedClock clock(0);
     const auto start = [&](const std::filesystem::path& dataDir) {
@@ -52,6 +52,14 @@ TEST(Platform, RefusesAFolderThatIsInUseOrCannotBeWritten) {
         EXPECT_EQ(&Platform::Current(), &first);
     }
     EXPECT_NO_THROW(start(folder.Path()));
+
+    // What a game killed while it replaced its preferences leaves, and what is no draft of ours.
+    for (const char* name : {"preferences.json.4242.tmp", "notes.tmp", "a.b.tmp", "vorsa.db"})
+        ReplaceFile(folder.Path() / name, "");
+    start(folder.Path());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.4242.tmp"));
+    for (const char* name : {"notes.tmp", "a.b.tmp", "vorsa.db"})
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
 
     ReplaceFile(folder.Path() / "file", "");
     EXPECT_THAT([&] { start(folder.Path() / "file/below"); },
