@@ -19,14 +19,19 @@ public:
     int GetViewTypeNumber(int position) const override;
     void SetupView(int position, int viewType, Node& item) override;
 
+    /// Given true, shows that tab's rows and unchecks the other headers; given false, does nothing.
+    void SetDataTabCurrent(bool current);
+    void SetLocationsTabCurrent(bool current);
+    void SetSideButtonsTabCurrent(bool current);
+
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnStart() override;
     void OnDisabled() override;
-    void SetTabCurrent(const TasksListHeaderButton& current);
-    std::array<TasksListHeaderButton*, 3> Tabs() const {
-        return {&*_dataButton, &*_locationsButton, &*_sideButtonsButton};
-    }
+    void ShowTab(const TasksListHeaderButton& header, const TestingItems& items);
+    /// Runs each tab switch with its header's state.
+    void SwitchTabs();
 
     Ref<TasksListHeaderButton> _dataButton;
     Ref<TasksListHeaderButton> _locationsButton;
@@ -37,6 +42,8 @@ private:
     Ref<Button> _button_3;
     Ref<Button> _button_4;
     TestingItems _listItems;
+    /// The tab headers: data, locations, side buttons.
+    std::array<Ref<TasksListHeaderButton>, 3> tabList;
 
     BOOST_DESCRIBE_CLASS(TestingDialog, (Dialog), (), (),
                          (_dataButton, _locationsButton, _sideButtonsButton, _tasksList, _button_1, _button_2,

@@ -2,40 +2,38 @@
 
 namespace Vorsa {
 
-void TestingDialogListElement::Setup(const TestingDialogListElementData& data) {
-    _data = data;
-    _textAsset->SetText(data.Text);
-    GetNode().SetName(data.Text);
+void TestingDialogListElement::SetText(const std::string& text) {
+    _textAsset->SetText(text);
+    GetNode().SetName(text);
 }
 
 void TestingDialogListElement::Run(TestingDialogListElementData::Action action) {
     if (action) action();
 }
 
-void TestingDialogListBtnCheck::Setup(const TestingDialogListElementData& data) {
-    TestingDialogListElement::Setup(data);
-    ReadState();
+void TestingDialogListBtnCheck::ButtonState(bool state) {
+    _buttonState = state;
+    _buttonImage->picture = state ? _resetSprite : _setSprite;
+}
+
+void TestingDialogListBtnCheck::ReadState() {
+    if (checkStateDelegate) ButtonState(checkStateDelegate());
 }
 
 void TestingDialogListBtnCheck::OnCreated() {
     _checkButton->Clicked.Add(this, [this] {
-        Run(_buttonState ? _data.AlternativeAction : _data.MainAction);
+        Run(ButtonState() ? resetAction : setAction);
         ReadState();
     });
 }
 
-void TestingDialogListBtnCheck::ReadState() {
-    if (_data.CheckDelegate) _buttonState = _data.CheckDelegate();
-    _buttonImage->picture = _buttonState ? _resetSprite : _setSprite;
-}
-
 void TestingDialogListBtnAddRemove::OnCreated() {
-    _addButton->Clicked.Add(this, [this] { Run(_data.MainAction); });
-    _resetButton->Clicked.Add(this, [this] { Run(_data.AlternativeAction); });
+    _addButton->Clicked.Add(this, [this] { Run(addAction); });
+    _resetButton->Clicked.Add(this, [this] { Run(clearButton); });
 }
 
 void TestingDialogListBtnClick::OnCreated() {
-    _clickButton->Clicked.Add(this, [this] { Run(_data.MainAction); });
+    _clickButton->Clicked.Add(this, [this] { Run(clickAction); });
 }
 
 } // namespace Vorsa

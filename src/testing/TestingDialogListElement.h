@@ -7,16 +7,14 @@
 
 namespace Vorsa {
 
-/// The view of one row; rows are reused, so `Setup` replaces all that an earlier one gave.
+/// The label of one row. Rows are reused, so the dialog sets up all that a row shows each time it lends it out.
 class TestingDialogListElement : public Component {
 public:
-    virtual void Setup(const TestingDialogListElementData& data);
+    void SetText(const std::string& text);
 
 protected:
     /// Runs a copy, since an action may have the row set up anew.
     static void Run(TestingDialogListElementData::Action action);
-
-    TestingDialogListElementData _data;
 
 private:
     Ref<Label> _textAsset;
@@ -24,17 +22,23 @@ private:
     BOOST_DESCRIBE_CLASS(TestingDialogListElement, (Component), (), (), (_textAsset))
 };
 
+/// A switch: a tap sets or resets, by the state that the check function gives.
 class TestingDialogListBtnCheck : public TestingDialogListElement {
 public:
-    void Setup(const TestingDialogListElementData& data) override;
+    bool ButtonState() const { return _buttonState; }
+    /// Shows the reset picture while set, the set picture otherwise.
+    void ButtonState(bool state);
+    void ReadState();
+
+    TestingDialogListElementData::Action setAction;
+    TestingDialogListElementData::Action resetAction;
+    TestingDialogListElementData::CheckStateDelegate checkStateDelegate;
 
 private:
     void OnCreated() override;
-    void ReadState();
 
     Ref<Button> _checkButton;
     Ref<Image> _buttonImage;
-    /// Shown while a tap would set, and while it would reset.
     Picture _setSprite;
     Picture _resetSprite;
     bool _buttonState = false;
@@ -44,6 +48,12 @@ private:
 };
 
 class TestingDialogListBtnAddRemove : public TestingDialogListElement {
+public:
+    TestingDialogListElementData::Action addAction;
+    /// The remove action.
+    TestingDialogListElementData::Action clearButton;
+
+private:
     void OnCreated() override;
 
     Ref<Button> _addButton;
@@ -53,6 +63,10 @@ class TestingDialogListBtnAddRemove : public TestingDialogListElement {
 };
 
 class TestingDialogListBtnClick : public TestingDialogListElement {
+public:
+    TestingDialogListElementData::Action clickAction;
+
+private:
     void OnCreated() override;
 
     Ref<Button> _clickButton;

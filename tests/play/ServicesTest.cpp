@@ -24,6 +24,7 @@
 #include "platform/Preferences.h"
 #include "platform/services/DesktopNotifications.h"
 #include "support/GameTest.h"
+#include "testing/TestingController.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/localization/LocaleHelper.h"
 #include "ui/localization/LocalizedText.h"
@@ -199,7 +200,7 @@ TEST_F(ServicesTest, AnInterstitialWaitsThreeMinutesAfterTheLastAdvert) {
 TEST_F(ServicesTest, InTestModeADialogsButtonPaysInsteadOfAnAdvert) {
     Template("Templates/Interface").Instantiate();
     bool paid = false;
-    Context::AdsHelper().testingMode = true;
+    TestingController::TestingModeEnabled(true);
     Context::AdsHelper().PlayRewardedVideo([&] { paid = true; });
     game.Wait(7);
     EXPECT_FALSE(paid);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "platform/services/HouseAds.h"
+#include "testing/TestingController.h"
 #include "ui/dialogs/DialogsContainer.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -29,7 +30,7 @@ void ShowTestDialog(const std::string& messageKey, AdsHelper::Reward reward) {
 } // namespace
 
 void AdsHelper::PlayRewardedVideo(Reward reward, ADPlacement) {
-    if (testingMode) {
+    if (TestingController::TestingModeEnabled()) {
         ShowTestDialog("testing_ads_video_text", std::move(reward));
     } else if (HasRewardedVideo()) {
         _onVideoShown = std::move(reward);
@@ -47,7 +48,7 @@ bool AdsHelper::HasRewardedVideo() const { return Service().IsRewardedVideoAvail
 void AdsHelper::ShowInterstitialIfNeed() {
     if (_interstitialTimer < _interstitialCountdown || !Service().IsInterstitialReady()) return;
     _interstitialTimer = 0;
-    if (testingMode)
+    if (TestingController::TestingModeEnabled())
         ShowTestDialog("testing_ads_interstitial_text", {});
     else
         Service().ShowInterstitial();

@@ -31,9 +31,6 @@ public:
     /// Raised with the new value of `HasRewardedVideo`.
     Event<bool> OnVideoStateChanged;
 
-    /// Set by the testing panel: a dialog stands in for every advert.
-    bool testingMode = false;
-
 private:
     void OnEnabled() override;
     void OnDisabled() override;
