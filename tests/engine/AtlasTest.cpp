@@ -56,5 +56,21 @@ TEST_F(AtlasTest, BitmapsDecodedAheadAreTakenOnlyWhileTheDisplayWantsWhatTheyAre
     EXPECT_FLOAT_EQ(PackedWidth(atlas, "Icons/coin"), 8);
 }
 
+TEST_F(AtlasTest, APageThatNothingDrawsFromForAWhileIsLetGoAndPackedAnewWhenNeeded) {
+    Atlas& atlas = PerRun<Atlas>();
+    atlas.Clear();
+    PackedWidth(atlas, "Icons/coin");
+    PackedWidth(atlas, "City/Sky/near");
+    ASSERT_EQ(atlas.HeldPages(), 2U);
+    // Half a minute of drawings that show only the coin: the backdrop's page goes, the coin's stays.
+    for (int drawing = 0; drawing < 1800; ++drawing) {
+        atlas.Tidy();
+        PackedWidth(atlas, "Icons/coin");
+    }
+    EXPECT_EQ(atlas.HeldPages(), 1U);
+    EXPECT_NEAR(PackedWidth(atlas, "City/Sky/near"), Picture("City/Sky/near").Bounds().Size().x, 1);
+    EXPECT_EQ(atlas.HeldPages(), 2U);
+}
+
 } // namespace
 } // namespace Vorsa

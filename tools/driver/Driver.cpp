@@ -4,6 +4,7 @@
 #include "core/data/DataHelper.h"
 #include "driver/Sight.h"
 #include "engine/input/Input.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Errors.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -191,9 +192,12 @@ void Driver::PrintStats(std::ostream& out) {
     RunFrame();
     renderer.BuildDrawList();
     const std::chrono::duration<double, std::milli> frame = std::chrono::steady_clock::now() - start;
-    fmt::print(out, "scene {}\nnodes {}\ntweens {}\nroutines {}\nlisteners {}\ndraw_calls {}\nframe_ms {:.3f}\n",
-               PerRun<Scenes>().Current(), PerRun<World>().NodeCount(), PerRun<TweenRunner>().Count(),
-               PerRun<Scheduler>().Count(), Listener::Count(), renderer.DrawCalls(), frame.count());
+    fmt::print(
+        out,
+        "scene {}\nnodes {}\ntweens {}\nroutines {}\nlisteners {}\ndraw_calls {}\natlas_pages {}\nframe_ms {:.3f}\n",
+        PerRun<Scenes>().Current(), PerRun<World>().NodeCount(), PerRun<TweenRunner>().Count(),
+        PerRun<Scheduler>().Count(), Listener::Count(), renderer.DrawCalls(), PerRun<Atlas>().HeldPages(),
+        frame.count());
     PrintMemory(out);
     fmt::print(out, "visits");
     for (const auto& [scene, count] : _visits) fmt::print(out, " {}:{}", scene, count);

@@ -22,6 +22,9 @@ constexpr size_t MaxSparePages = 4;
 constexpr int BackdropPixels = 120'000;
 /// A scene has shown all that it opens with after this many drawings.
 constexpr int SettlingDrawings = 30;
+/// A page of large pictures that no drawing has used for this long, such as a strip's panels, is let go; what it
+/// held is packed anew if it is shown again. Pages of small pictures are in use all the time.
+constexpr int IdleDrawings = 1800;
 
 /// Few sizes, so that shrunk and grown labels share their glyphs.
 int RasterSizeFor(float pixels) {
@@ -41,8 +44,9 @@ struct Atlas::Page {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
 
-    void Begin(bool forBackdrops) {
+    void Begin(bool forBackdrops, int drawing) {
         holdsBackdrops = forBackdrops;
+        lastDrawn = drawing;
         stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
     }
 
@@ -62,6 +66,7 @@ struct Atlas::Page {
     }
 
     bool holdsBackdrops = false;
+    int lastDrawn = 0;
     stbrp_context packer{};
     std::array<stbrp_node, PageSide> nodes{};
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
@@ -84,6 +89,7 @@ void Atlas::Offer(std::map<std::string, Bitmap> bitmaps, bool plain) {
 
 void Atlas::Clear() {
     std::ranges::move(_pages, std::back_inserter(_sparePages));
+    std::erase(_sparePages, nullptr);
     _sparePages.resize(std::min(_sparePages.size(), MaxSparePages));
     _pages.clear();
     _regions.clear();
@@ -98,7 +104,20 @@ void Atlas::Tidy() {
         _offered.clear();
         _sparePages.clear();
     }
-    if (_pages.size() > MaxPages || (_packedPlain && !WantsPlain(displayScale) && !_regions.empty())) Clear();
+    if (++_drawings % SettlingDrawings == 0) LetIdlePagesGo();
+    if (HeldPages() > MaxPages || (_packedPlain && !WantsPlain(displayScale) && !_regions.empty())) Clear();
+}
+
+void Atlas::LetIdlePagesGo() {
+    for (size_t page = 0; page < _pages.size(); ++page) {
+        if (!_pages[page] || !_pages[page]->holdsBackdrops || _drawings - _pages[page]->lastDrawn < IdleDrawings)
+            continue;
+        _pages[page].reset();
+        const int released = static_cast<int>(page);
+        for (AtlasRegion& region : _regions)
+            if (region.page == released) region = {};
+        std::erase_if(_glyphs, [&](const auto& entry) { return entry.second.region.page == released; });
+    }
 }
 
 bool Atlas::WantsPlain(float scale) {
@@ -118,6 +137,7 @@ const AtlasRegion& Atlas::RegionOf(Picture picture, bool grey) {
         _regions[index] = Pack(bitmap);
         if (_drawingsSinceClear < SettlingDrawings) _openingPictures.push_back(info.name);
     }
+    _pages[static_cast<size_t>(_regions[index].page)]->lastDrawn = _drawings;
     return _regions[index];
 }
 
@@ -132,19 +152,25 @@ const Glyph& Atlas::GlyphOf(char32_t code, FontWeight weight, float size, float 
         if (!shape.bitmap.pixels.empty())
             entry->second = {Pack(shape.bitmap), Affine::Scaling(1.0f / raster) * Rect::Around(shape.center, extent)};
     }
+    if (const int page = entry->second.region.page; page >= 0) _pages[static_cast<size_t>(page)]->lastDrawn = _drawings;
     return entry->second;
 }
 
 SDL_Texture* Atlas::Texture(int page) const { return _pages[static_cast<size_t>(page)]->texture.get(); }
 
-void Atlas::AddPage(bool forBackdrops) {
+size_t Atlas::HeldPages() const {
+    return static_cast<size_t>(std::ranges::count_if(_pages, [](const auto& page) { return page != nullptr; }));
+}
+
+void Atlas::AddPage(size_t page, bool forBackdrops) {
+    if (page == _pages.size()) _pages.emplace_back();
     if (_sparePages.empty()) {
-        _pages.push_back(std::make_unique<Page>(_renderer));
+        _pages[page] = std::make_unique<Page>(_renderer);
     } else {
-        _pages.push_back(std::move(_sparePages.back()));
+        _pages[page] = std::move(_sparePages.back());
         _sparePages.pop_back();
     }
-    _pages.back()->Begin(forBackdrops);
+    _pages[page]->Begin(forBackdrops, _drawings);
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
@@ -153,7 +179,7 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
     const bool isBackdrop = bitmap.width * bitmap.height > BackdropPixels;
     size_t page = 0;
     for (;; ++page) {
-        if (page == _pages.size()) AddPage(isBackdrop);
+        if (page == _pages.size() || !_pages[page]) AddPage(page, isBackdrop);
         if (_pages[page]->holdsBackdrops == isBackdrop && stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
     }
     _pages[page]->Upload(bitmap, place.x, place.y);

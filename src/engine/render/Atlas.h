@@ -39,8 +39,8 @@ public:
     static bool WantsPlain(float scale);
     /// Forgets every picture and glyph. Not during a drawing.
     void Clear();
-    /// Between drawings: lets go of offered bitmaps and spare pages that the new scene has not used, and starts afresh
-    /// if too many pages have piled up or the display has grown.
+    /// Between drawings: lets go of offered bitmaps and spare pages that the new scene has not used and of pages that
+    /// nothing has drawn from for a while, and starts afresh if too many pages have piled up or the display has grown.
     void Tidy();
 
     /// The pictures that the scene opened with: those first drawn soon after the last `Clear`.
@@ -50,6 +50,8 @@ public:
     /// `size` and `outline` are in reference pixels.
     const Glyph& GlyphOf(char32_t code, FontWeight weight, float size, float outline);
     SDL_Texture* Texture(int page) const;
+    /// The pages that hold pictures or glyphs now.
+    size_t HeldPages() const;
 
     /// Pixels of the display per reference pixel, which decides how finely glyphs and pictures are drawn. When the
     /// display grows past what plain copies serve, `Tidy` packs everything anew.
@@ -60,7 +62,9 @@ public:
 private:
     struct Page;
 
-    void AddPage(bool forBackdrops);
+    /// At the end, or in the slot of a page let go.
+    void AddPage(size_t page, bool forBackdrops);
+    void LetIdlePagesGo();
     AtlasRegion Pack(const Bitmap& bitmap);
 
     SDL_Renderer* _renderer = nullptr;
@@ -73,6 +77,7 @@ private:
     bool _offeredPlain = true;
     std::vector<std::string> _openingPictures;
     int _drawingsSinceClear = 0;
+    int _drawings = 0;
     /// Whether the pictures packed since the last `Clear` were chosen for a display that plain copies serve.
     bool _packedPlain = true;
 };
