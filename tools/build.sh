@@ -7,6 +7,16 @@ preset=$1
 target=${2:-all}
 mapfile -t packages < <(grep -v '^#' tools/packages.txt)
 
+# usage: refuse_without_root REASON PACKAGE...
+# Ends the set-up when this user cannot become root, with the line that root has to run.
+refuse_without_root() {
+  local reason=$1 missing=("${@:2}")
+  echo "This user cannot install them: $reason. As root, run:"
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+  echo "and then this command again."
+  exit 1
+} >&2
+
 install_missing() {
   local missing=() as_root=()
   for package in "${packages[@]}"; do
@@ -14,7 +24,11 @@ install_missing() {
   done
   ((${#missing[@]})) || return 0
   echo "Installing the packages that Vorsa needs: ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || refuse_without_root "there is no sudo" "${missing[@]}"
+    sudo true || refuse_without_root "sudo refused" "${missing[@]}"
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
