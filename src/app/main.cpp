@@ -45,6 +45,7 @@ void Handle(const WindowEvent& event, Engine& engine) {
 void Play(Options options) {
     options.engine.audio = AudioOutput::Device;
     options.engine.seed = std::random_device()();
+    const Display display;
     SystemClock clock;
     // Opened after the game has claimed its data folder, and closed after the game has freed its textures.
     std::optional<Window> window;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,6 +12,16 @@ namespace Vorsa {
 namespace {
 
 using Kind = WindowEvent::Kind;
+
+constexpr char NoDisplay[] = "no display was found; start the game from a desktop";
+
+/// X11 names its display in DISPLAY, Wayland in WAYLAND_DISPLAY or else by a socket in XDG_RUNTIME_DIR. Without any
+/// of them there is no display to reach, and trying only makes the libraries print their complaints.
+bool DisplayNamed() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        if (const char* value = std::getenv(variable); value && *value) return true;
+    return false;
+}
 
 void StartVideo(Window::Place place) {
     const bool offscreen = place == Window::Place::Offscreen;
@@ -21,8 +32,7 @@ void StartVideo(Window::Place place) {
     // Left to itself, SDL would fall back to a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(offscreen ? SDL_GetError() : "no display was found; start the game from a desktop");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(offscreen ? SDL_GetError() : NoDisplay);
 }
 
 glm::ivec2 FittedToDisplay(glm::ivec2 size) {
@@ -65,6 +75,13 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
 }
 
 } // namespace
+
+Display::Display() {
+    if (!DisplayNamed()) throw std::runtime_error(NoDisplay);
+    StartVideo(Window::Place::Desktop);
+}
+
+Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(glm::ivec2 screenPixels, Place place)
     : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {

@@ -20,6 +20,17 @@ struct WindowEvent {
     float notches = 0;
 };
 
+/// The desktop's display, looked for before the game starts anything else, so that a game without one says only that.
+/// Keep it until the window has closed.
+class Display {
+public:
+    /// Throws `std::runtime_error`, with one line for the player, when there is none.
+    Display();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+};
+
 /// The game's window with its drawing surface. Closing it, SIGINT and SIGTERM all arrive as `Quit`.
 class Window {
 public:
