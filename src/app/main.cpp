@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Window.h"
 
 #include <spdlog/cfg/env.h>
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         Vorsa::Options options;
         if (const auto exitCode = Vorsa::ParseOptions(argc, argv, options)) return *exitCode;
         spdlog::cfg::load_env_levels();
+        Vorsa::PrefixEveryLine(*spdlog::default_logger());
         Vorsa::Play(options);
         return 0;
     } catch (const std::exception& error) {

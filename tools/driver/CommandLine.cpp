@@ -1,6 +1,7 @@
 #include "driver/CommandLine.h"
 
 #include "driver/Driver.h"
+#include "platform/Log.h"
 
 #include <CLI/CLI.hpp>
 #include <spdlog/cfg/env.h>
@@ -19,6 +20,7 @@ int64_t PrepareToDrive(const std::string& now) {
     spdlog::set_default_logger(spdlog::stderr_color_mt("drive"));
     spdlog::set_level(spdlog::level::warn);
     spdlog::cfg::load_env_levels();
+    PrefixEveryLine(*spdlog::default_logger());
 
     const auto start = ParseIsoTime(now);
     if (!start) throw std::runtime_error("--now: expected a time such as " + std::string(Driver::DefaultStart));
