@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "vorsa: " << error.what() << '\n';
+        Vorsa::Display::ShowMessage("Vorsa", error.what());
         return 1;
     }
 }

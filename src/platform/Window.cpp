@@ -23,6 +23,21 @@ bool DisplayNamed() {
     return false;
 }
 
+/// The desktop's message box breaks no line of its own.
+std::string Wrapped(const std::string& text) {
+    constexpr size_t LineLength = 72;
+    std::string wrapped;
+    size_t lineStart = 0;
+    for (size_t wordStart = 0; wordStart < text.size();) {
+        const size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+        if (wordStart > 0) wrapped += wordEnd - lineStart > LineLength ? '\n' : ' ';
+        if (wrapped.ends_with('\n')) lineStart = wordStart;
+        wrapped.append(text, wordStart, wordEnd - wordStart);
+        wordStart = wordEnd + 1;
+    }
+    return wrapped;
+}
+
 void StartVideo(Window::Place place) {
     const bool offscreen = place == Window::Place::Offscreen;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
@@ -82,6 +97,10 @@ Display::Display() {
 }
 
 Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void Display::ShowMessage(const std::string& title, const std::string& text) {
+    if (DisplayNamed()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text).c_str(), nullptr);
+}
 
 Window::Window(glm::ivec2 screenPixels, Place place)
     : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {

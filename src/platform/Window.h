@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -29,6 +30,10 @@ public:
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
+
+    /// Shows the text in a message box of the desktop and waits for the player to close it; without a display it
+    /// does nothing. For a game that ends before its window can say why, when it may have no terminal.
+    static void ShowMessage(const std::string& title, const std::string& text);
 };
 
 /// The game's window with its drawing surface. Closing it, SIGINT and SIGTERM all arrive as `Quit`.

@@ -39,8 +39,12 @@ void DataHelper::OnCreated() {
         // SQLite names a full disk only when a write fails, not when it cannot make its log files.
         std::error_code unknown;
         const bool full = std::filesystem::space(DatabaseFile().parent_path(), unknown).available == 0;
-        throw FatalError(fmt::format("The saved game {} cannot be used: {}{}. It has been left as it is.",
-                                     DatabaseFile().string(), error.what(), full ? " (the disk is full)" : ""));
+        constexpr char WhenFull[] = " (the disk is full). It has been left as it is. Make room and start again.";
+        constexpr char WhenDamaged[] = ". It has been left as it is. Move it out of its folder to start a new game; "
+                                       "a cloud copy, if you have one, can then be loaded from the settings (Cloud "
+                                       "copy: Load).";
+        throw FatalError(fmt::format("The saved game {} cannot be used: {}{}", DatabaseFile().string(), error.what(),
+                                     full ? WhenFull : WhenDamaged));
     }
 }
 
