@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "core/Context.h"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -36,6 +38,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
            "The logical screen (default: 720x1280)")
         ->type_name("WxH");
     app.add_flag("--testing-panel", options.testingPanel, "Adds the developers' panel to every scene");
+    app.set_version_flag("--version", fmt::format("Vorsa {}", Context::AppVersion), "Says which version this is");
     if (addMore) addMore(app);
     try {
         app.parse(argc, argv);

@@ -1,7 +1,7 @@
 #!/bin/sh
-# usage: start.sh PROGRAM FOLDER
-# Starts the game as a player would from a terminal, where it cannot start.
-program=$1 folder=$2
+# usage: start.sh PROGRAM FOLDER VERSION
+# Starts the game as a player would from a terminal, where it cannot start or is only asked for its version.
+program=$1 folder=$2 version=$3
 fail() {
   echo "$*"
   exit 1
@@ -16,3 +16,5 @@ status=$?
   fail "without a display it said: $(cat "$folder/out" "$folder/err")"
 [ ! -s "$folder/out" ] || fail "without a display it printed: $(cat "$folder/out")"
 [ ! -e "$folder/data" ] || fail "without a display it made its data folder"
+
+[ "$("$program" --version)" = "Vorsa $version" ] || fail "--version said: $("$program" --version 2>&1)"
