@@ -9,9 +9,9 @@ for file in bin/vorsa share/applications/vorsa.desktop share/icons/hicolor/256x2
     exit 1
   }
 done
-grep -q "<release version=\"$version\"" "$folder"/usr/share/metainfo/*.metainfo.xml &&
-  grep -q "\"Vorsa $version\"" "$folder/usr/share/man/man6/vorsa.6" || {
+if ! grep -q "<release version=\"$version\"" "$folder"/usr/share/metainfo/*.metainfo.xml ||
+  ! grep -q "\"Vorsa $version\"" "$folder/usr/share/man/man6/vorsa.6"; then
   echo "the metainfo's release or the manual page's version is not $version"
   exit 1
-}
+fi
 appstreamcli validate-tree --no-net "$folder"
