@@ -1,3 +1,5 @@
+#include "core/cloud/SavingHelper.h"
+#include "core/cloud/Snapshot.h"
 #include "core/data/SqlManager.h"
 #include "core/util/Now.h"
 #include "economy/income/IncomeUtils.h"
@@ -7,6 +9,9 @@
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
 namespace Vorsa {
 namespace {
@@ -53,6 +58,25 @@ TEST_F(SavesTest, ASharedCloudFolderCarriesTheGameToAnotherMachine) {
     EXPECT_EQ(IncomeUtils::GetGlobalActiveIncomePerSecond(Syndicate::Locations()), income);
     EXPECT_LT(Bag(Floor(3)), Floor(3).GetWorkplace()->Capacity * 3);
     other.Quit();
+}
+
+TEST_F(SavesTest, ACloudCopyThatLacksATableIsRefusedAndTheGameStays) {
+    TapInSettings(game, "Save");
+    const std::filesystem::path copy = dataFolder.Path() / "cloud" / SavingHelper::DATA_KEY;
+    const auto whole = nlohmann::json::parse(ReadWholeFile(copy).value());
+    const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(20);
+    spdlog::default_logger()->sinks().push_back(log);
+    for (const auto& table : whole.items()) {
+        if (table.key() == Snapshot::SAVING_DATA_TIME_KEY) continue;
+        auto cut = whole;
+        cut.erase(table.key());
+        ReplaceFile(copy, cut.dump());
+        TapInSettings(game, "Load");
+        game.Until("\"No saved game could be loaded\"", 3);
+        EXPECT_THAT(log->last_formatted(), testing::Contains(testing::HasSubstr("lacks the table"))) << table.key();
+        EXPECT_EQ(Store().GetRobberyWorkplaces(LocationType::City).size(), 3u) << table.key();
+    }
+    spdlog::default_logger()->sinks().pop_back();
 }
 
 struct Damage {

@@ -121,6 +121,11 @@ SavedData Read(std::string_view text, const RecordTypes& knownTypes) {
             if (EqualIgnoringCase(type->FullName(), member.key())) data.push_back(ReadRows(*type, member.value()));
         }
     }
+    // The game writes every table, so a copy that lacks one has been cut or edited, and would wipe that table.
+    for (const RecordType* type : knownTypes) {
+        if (std::ranges::find(data, type, &RecordSet::type) == data.end())
+            throw Error(fmt::format("it lacks the table {}", type->TableName()));
+    }
     // Every game holds rows, so a copy without any would only wipe the game that it replaces.
     if (std::ranges::all_of(data, [](const RecordSet& set) { return set.records.empty(); }))
         throw Error("it holds no saved game");
