@@ -4,6 +4,7 @@
 #include "core/util/Now.h"
 #include "economy/income/IncomeUtils.h"
 #include "economy/wallet/PlayerState.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "platform/Files.h"
 #include "support/CityTest.h"
@@ -77,6 +78,22 @@ TEST_F(SavesTest, ACloudCopyThatLacksATableIsRefusedAndTheGameStays) {
         EXPECT_EQ(Store().GetRobberyWorkplaces(LocationType::City).size(), 3u) << table.key();
     }
     spdlog::default_logger()->sinks().pop_back();
+}
+
+TEST_F(SavesTest, AConfigurationFileThatLostItsContentEndsTheLaunchBeforeTheSaveIsTouched) {
+    game.Quit();
+    const std::filesystem::path save = dataFolder.Path() / "vorsa.db";
+    const std::optional<std::string> before = ReadWholeFile(save);
+    // The catalogue of bonuses once made the launch crash, and a location's balance had its managers moved away.
+    for (const std::string file : {"Config/Bonuses", "Config/Locations/Bank"}) {
+        const std::string shown = "content/" + file + ".yaml";
+        PerRun<ContentLibrary>().Adopt({{file, std::make_shared<const Value>(Value::Parse("", shown))}});
+        EXPECT_THAT([&] { game.Relaunch(); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(shown + ": ")));
+        EXPECT_EQ(ReadWholeFile(save), before) << file;
+    }
+    game.Relaunch();
+    game.UntilScene("MainScene");
+    EXPECT_EQ(City().RobberiesCount(), 3);
 }
 
 struct Damage {
