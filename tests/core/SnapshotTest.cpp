@@ -33,6 +33,11 @@ TEST(Snapshot, WritesRowsAsTextsAndReadsThemBackExactly) {
     const SavedData read = Snapshot::Read(text, Types());
     EXPECT_EQ(FirstBurglar(read).Since, burglar->Since);
     EXPECT_EQ(FirstBurglar(read).Loot, DBL_MAX);
+
+    // Brackets within texts do not count towards the nesting.
+    burglar->Name = "\\\"" + std::string(40, '[') + "\"{";
+    const SavedData named = Snapshot::Read(Snapshot::Write({{Types()[0], {burglar}}, {Types()[1], {}}}, 0), Types());
+    EXPECT_EQ(FirstBurglar(named).Name, burglar->Name);
 }
 
 TEST(Snapshot, AcceptsAnyCaseAndMissingOrUnknownPieces) {

@@ -61,23 +61,33 @@ TEST_F(SavesTest, ASharedCloudFolderCarriesTheGameToAnotherMachine) {
     other.Quit();
 }
 
-TEST_F(SavesTest, ACloudCopyThatLacksATableIsRefusedAndTheGameStays) {
+TEST_F(SavesTest, ACloudCopyThatNoGameWritesIsRefusedAndTheGameStays) {
     TapInSettings(game, "Save");
     const std::filesystem::path copy = dataFolder.Path() / "cloud" / SavingHelper::DATA_KEY;
     const auto whole = nlohmann::json::parse(ReadWholeFile(copy).value());
-    const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(20);
-    spdlog::default_logger()->sinks().push_back(log);
+    struct Copy {
+        std::string text;
+        std::string cause;
+    };
+    std::vector<Copy> copies;
     for (const auto& table : whole.items()) {
         if (table.key() == Snapshot::SAVING_DATA_TIME_KEY) continue;
         auto cut = whole;
         cut.erase(table.key());
-        ReplaceFile(copy, cut.dump());
+        copies.push_back({cut.dump(), "lacks the table"});
+    }
+    copies.push_back({whole.dump() + std::string(size_t{60} << 20, ' '), "larger than any game writes"});
+
+    for (const Copy& each : copies) {
+        ReplaceFile(copy, each.text);
+        const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(20);
+        spdlog::default_logger()->sinks().push_back(log);
         TapInSettings(game, "Load");
         game.Until("\"No saved game could be loaded\"", 3);
-        EXPECT_THAT(log->last_formatted(), testing::Contains(testing::HasSubstr("lacks the table"))) << table.key();
-        EXPECT_EQ(Store().GetRobberyWorkplaces(LocationType::City).size(), 3u) << table.key();
+        spdlog::default_logger()->sinks().pop_back();
+        EXPECT_THAT(log->last_formatted(), testing::Contains(testing::HasSubstr(each.cause))) << each.text.size();
+        EXPECT_EQ(Store().GetRobberyWorkplaces(LocationType::City).size(), 3u) << each.text.size();
     }
-    spdlog::default_logger()->sinks().pop_back();
 }
 
 TEST_F(SavesTest, AConfigurationFileThatLostItsContentEndsTheLaunchBeforeTheSaveIsTouched) {
