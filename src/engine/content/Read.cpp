@@ -84,9 +84,9 @@ const Value& WithInheritedEntries(const Value& map) {
 
 void CheckConfigEntries(const Value& map, const Value& entries, std::span<const char* const> required,
                         const std::type_info& type) {
+    const Value* from = map.Find("from");
     for (const std::string_view field : required) {
         const Value* entry = entries.Find(field);
-        const Value* from = map.Find("from");
         if (!entry)
             map.Fail(fmt::format("{}: '{}' is missing{}", TypeName(type), field,
                                  from ? fmt::format(", here and in {}", from->text) : ""));
