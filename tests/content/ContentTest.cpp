@@ -71,6 +71,11 @@ TEST_F(Content, EveryFileLoads) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(Content, AnEmptyFileIsAnErrorThatNamesIt) {
+    EXPECT_THAT([] { PerRun<ContentLibrary>().Define("Scenes/Blank", "# wiped\n"); },
+                testing::ThrowsMessage<ContentError>("Scenes/Blank: the file is empty"));
+}
+
 TEST_F(Content, AConfigurationWithoutWhatTheRulesNeedNamesTheFileAndLine) {
     ContentLibrary& library = PerRun<ContentLibrary>();
     library.Define("Config/Test/Catalogue", "# Bonuses\nBonusesData: []\nBonusesSetData: [{PriceInDiamonds: 1}]\n");
@@ -87,6 +92,7 @@ TEST_F(Content, AConfigurationWithoutWhatTheRulesNeedNamesTheFileAndLine) {
 class EmptiedConfigFile : public Content, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EmptiedConfigFile, IsAnErrorThatNamesIt) {
+    // Parsed past the library's own refusal of empty files, so that what each configuration needs is what is tested.
     const std::string shown = "content/" + GetParam() + ".yaml";
     PerRun<ContentLibrary>().Adopt({{GetParam(), std::make_shared<const Value>(Value::Parse("# none\n", shown))}});
     ASSERT_TRUE(PerRun<ContentLibrary>().File(GetParam()).IsNone());
