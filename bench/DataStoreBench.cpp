@@ -1,5 +1,7 @@
 #include "core/TestStore.h"
+#include "core/cloud/Snapshot.h"
 #include "core/text/LargeNumber.h"
+#include "economy/records/Task.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +30,30 @@ void RecordSave(benchmark::State& state) {
     }
 }
 BENCHMARK(RecordSave)->Iterations(50'000);
+
+/// A cloud copy of that many tasks read and put in the place of the saved game, as far as the disk. One iteration: the
+/// time is the point.
+void CloudLoad(benchmark::State& state) {
+    const TempFolder folder;
+    const RecordTypes types{&RecordType::Of<HashedLong>(), &RecordType::Of<Task>()};
+    DataStore store;
+    store.Open(std::make_unique<SqliteDataContainer>(folder.Path() / "bench.db", types), types);
+    SavedData copy{{types[0], {}}, {types[1], {}}};
+    for (int id = 1; id <= state.range(0); ++id) {
+        auto task = std::make_shared<Task>();
+        task->Id = id;
+        task->SetupNumber = 1 + id % 20;
+        task->MoneyCountMinutes = 0.4;
+        copy[1].records.push_back(std::move(task));
+    }
+    const std::string text = Snapshot::Write(copy, 639'032'112'000'000'000);
+    for (auto _ : state) {
+        store.ApplyData(Snapshot::Read(text, types));
+        store.Data().OnPause();
+    }
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(CloudLoad)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 void MoneyText(benchmark::State& state) {
     double money = 1234;

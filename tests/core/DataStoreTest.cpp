@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 #include <sqlite3.h>
 
 #include <cfloat>
@@ -151,6 +152,26 @@ TEST_F(DataStoreTest, AnOlderTableGainsItsMissingColumnsAsZeros) {
     store.AddBurglar();
     store.Data().OnPause();
     EXPECT_EQ(Sql("SELECT Id, Retired FROM Burglar"), "4|yes;5|;");
+}
+
+TEST_F(DataStoreTest, TextsAndBlobsInNumberColumnsReadAsNumbersWithALineForEachColumn) {
+    {
+        TestStore store(file);
+        for (int id = 1; id <= 3; ++id) store.AddBurglar(id);
+    }
+    Sql("UPDATE Burglar SET Loot = 'lots', Since = x'00ff' WHERE Id < 3; UPDATE Burglar SET Stealth = '2 m', Name = 7");
+    const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(10);
+    spdlog::default_logger()->sinks().push_back(log);
+    TestStore store(file);
+    spdlog::default_logger()->sinks().pop_back();
+
+    EXPECT_THAT(log->last_formatted(), ElementsAre(HasSubstr("Burglar.Stealth holds a text or a blob in 3 rows"),
+                                                   HasSubstr("Burglar.Loot holds a text or a blob in 2 rows"),
+                                                   HasSubstr("Burglar.Since holds a text or a blob in 2 rows")));
+    EXPECT_EQ(store.Get<Burglar>(1)->Loot, 0);
+    EXPECT_EQ(store.Get<Burglar>(2)->Since, 0);
+    EXPECT_EQ(store.Get<Burglar>(3)->Stealth, 2);
+    EXPECT_EQ(store.Get<Burglar>(3)->Name, "7");
 }
 
 TEST_F(DataStoreTest, AFailedStatementIsSkippedButAFailedRefillChangesNothing) {

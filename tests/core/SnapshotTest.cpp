@@ -1,6 +1,7 @@
 #include "core/cloud/Snapshot.h"
 
 #include "core/TestStore.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -32,11 +33,17 @@ TEST(Snapshot, WritesRowsAsTextsAndReadsThemBackExactly) {
     const SavedData read = Snapshot::Read(text, Types());
     EXPECT_EQ(FirstBurglar(read).Since, burglar->Since);
     EXPECT_EQ(FirstBurglar(read).Loot, DBL_MAX);
+
+    // Brackets within texts do not count towards the nesting.
+    burglar->Name = "\\\"" + std::string(40, '[') + "\"{";
+    const SavedData named = Snapshot::Read(Snapshot::Write({{Types()[0], {burglar}}, {Types()[1], {}}}, 0), Types());
+    EXPECT_EQ(FirstBurglar(named).Name, burglar->Name);
 }
 
 TEST(Snapshot, AcceptsAnyCaseAndMissingOrUnknownPieces) {
-    const SavedData read = Snapshot::Read(R"({"Other":"?","vorsa.tests.burglar":"[{\"Id\":3,\"Hat\":1}]"})", Types());
-    ASSERT_EQ(read.size(), 1u);
+    const SavedData read = Snapshot::Read(
+        R"({"Other":"?","vorsa.tests.burglar":"[{\"Id\":3,\"Hat\":1}]","Vorsa.Tests.Hideout":"[]"})", Types());
+    ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(FirstBurglar(read).Id, 3);
     EXPECT_EQ(FirstBurglar(read).Stealth, 1);
 }
@@ -44,7 +51,9 @@ TEST(Snapshot, AcceptsAnyCaseAndMissingOrUnknownPieces) {
 TEST(Snapshot, RefusesWhatIsNoSavedGame) {
     for (const std::string& text : {std::string("{}"), std::string("[]"), std::string("{\"Vorsa.Te"),
                                     std::string(R"({"SavingHelper_save_time":"1"})"), std::string(200'000, '['),
-                                    std::string(R"({"Vorsa.Tests.Hideout":"[]","Vorsa.Tests.Burglar":"[]"})")})
+                                    std::string(R"({"Vorsa.Tests.Hideout":"[]","Vorsa.Tests.Burglar":"[]"})"),
+                                    std::string(R"({"Vorsa.Tests.Burglar":"[{\"Id\":3}]"})"),
+                                    std::string(R"({"Vorsa.Tests.Hideout":"[{\"Where\":1}]"})")})
         EXPECT_THROW(Snapshot::Read(text, Types()), Snapshot::Error) << text.substr(0, 40);
 
     for (const std::string rows : {R"([])", R"("{}")", R"("[1]")", R"("[{")", R"("[{\"Id\":\"3\"}]")",
@@ -53,6 +62,16 @@ TEST(Snapshot, RefusesWhatIsNoSavedGame) {
         EXPECT_THROW(Snapshot::Read(R"({"Vorsa.Tests.Hideout":"[]","Vorsa.Tests.Burglar":)" + rows + "}", Types()),
                      Snapshot::Error)
             << rows;
+}
+
+TEST(Snapshot, AGameThatARefillLeftWithEmptyTablesStillWritesEveryOne) {
+    const TempFolder folder;
+    TestStore store(folder.Path() / "test.db");
+    store.AddBurglar();
+    store.ClearAndRefill([&] { store.SetLong("rebirths", 1); });
+
+    const SavedData read = Snapshot::Read(Snapshot::Write(store.GetData(), 0), store.Types());
+    EXPECT_EQ(read.size(), store.Types().size());
 }
 
 } // namespace

@@ -1,12 +1,18 @@
+#include "core/cloud/SavingHelper.h"
+#include "core/cloud/Snapshot.h"
 #include "core/data/SqlManager.h"
 #include "core/util/Now.h"
 #include "economy/income/IncomeUtils.h"
 #include "economy/wallet/PlayerState.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
 #include "platform/Files.h"
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
 namespace Vorsa {
 namespace {
@@ -53,6 +59,51 @@ TEST_F(SavesTest, ASharedCloudFolderCarriesTheGameToAnotherMachine) {
     EXPECT_EQ(IncomeUtils::GetGlobalActiveIncomePerSecond(Syndicate::Locations()), income);
     EXPECT_LT(Bag(Floor(3)), Floor(3).GetWorkplace()->Capacity * 3);
     other.Quit();
+}
+
+TEST_F(SavesTest, ACloudCopyThatNoGameWritesIsRefusedAndTheGameStays) {
+    TapInSettings(game, "Save");
+    const std::filesystem::path copy = dataFolder.Path() / "cloud" / SavingHelper::DATA_KEY;
+    const auto whole = nlohmann::json::parse(ReadWholeFile(copy).value());
+    struct Copy {
+        std::string text;
+        std::string cause;
+    };
+    std::vector<Copy> copies;
+    for (const auto& table : whole.items()) {
+        if (table.key() == Snapshot::SAVING_DATA_TIME_KEY) continue;
+        auto cut = whole;
+        cut.erase(table.key());
+        copies.push_back({cut.dump(), "lacks the table"});
+    }
+    copies.push_back({whole.dump() + std::string(size_t{60} << 20, ' '), "larger than any game writes"});
+
+    for (const Copy& each : copies) {
+        ReplaceFile(copy, each.text);
+        const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(20);
+        spdlog::default_logger()->sinks().push_back(log);
+        TapInSettings(game, "Load");
+        game.Until("\"No saved game could be loaded\"", 3);
+        spdlog::default_logger()->sinks().pop_back();
+        EXPECT_THAT(log->last_formatted(), testing::Contains(testing::HasSubstr(each.cause))) << each.text.size();
+        EXPECT_EQ(Store().GetRobberyWorkplaces(LocationType::City).size(), 3u) << each.text.size();
+    }
+}
+
+TEST_F(SavesTest, AConfigurationFileThatLostItsContentEndsTheLaunchBeforeTheSaveIsTouched) {
+    game.Quit();
+    const std::filesystem::path save = dataFolder.Path() / "vorsa.db";
+    const std::optional<std::string> before = ReadWholeFile(save);
+    // The catalogue of bonuses once made the launch crash, and a location's balance had its managers moved away.
+    for (const std::string file : {"Config/Bonuses", "Config/Locations/Bank"}) {
+        const std::string shown = "content/" + file + ".yaml";
+        PerRun<ContentLibrary>().Adopt({{file, std::make_shared<const Value>(Value::Parse("", shown))}});
+        EXPECT_THAT([&] { game.Relaunch(); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(shown + ": ")));
+        EXPECT_EQ(ReadWholeFile(save), before) << file;
+    }
+    game.Relaunch();
+    game.UntilScene("MainScene");
+    EXPECT_EQ(City().RobberiesCount(), 3);
 }
 
 struct Damage {

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/services/CloudStore.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace Vorsa {
@@ -48,6 +49,8 @@ SavedData SavingHelper::DeserializeData() {
     if (text.empty()) return {};
 
     try {
+        if (text.size() > LargestCopyBytes)
+            throw Snapshot::Error(fmt::format("it is larger than any game writes ({} bytes)", text.size()));
         return Snapshot::Read(text, Context::DataHelper().Types());
     } catch (const Snapshot::Error& error) {
         spdlog::warn("[SavingHelper] The cloud copy cannot be used : {}", error.what());

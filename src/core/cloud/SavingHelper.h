@@ -13,6 +13,8 @@ public:
     using OperationCompletedHandler = std::function<void(bool)>;
 
     static constexpr char DATA_KEY[] = "data";
+    /// Far above what any game writes: its few hundred rows take some tens of kilobytes. A larger copy is refused.
+    static constexpr size_t LargestCopyBytes = 50 * 1024 * 1024;
 
     /// Without a handler nothing is stored.
     void SaveGame(OperationCompletedHandler handler);

@@ -22,12 +22,29 @@ constexpr int DeepestNesting = 16;
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+/// Looked at before the text is parsed: the parser's own depth callback costs time in proportion to the rows before
+/// each one, so that a large copy took minutes.
+void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > DeepestNesting) throw Error("it is nested too deeply");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting) throw Error("it is nested too deeply");
-        return true;
-    };
-    Json json = Json::parse(text, limitDepth, false);
+    CheckNesting(text);
+    Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) throw Error("it is not valid JSON");
     return json;
 }
@@ -120,6 +137,11 @@ SavedData Read(std::string_view text, const RecordTypes& knownTypes) {
         for (const RecordType* type : knownTypes) {
             if (EqualIgnoringCase(type->FullName(), member.key())) data.push_back(ReadRows(*type, member.value()));
         }
+    }
+    // The game writes every table, so a copy that lacks one has been cut or edited, and would wipe that table.
+    for (const RecordType* type : knownTypes) {
+        if (std::ranges::find(data, type, &RecordSet::type) == data.end())
+            throw Error(fmt::format("it lacks the table {}", type->TableName()));
     }
     // Every game holds rows, so a copy without any would only wipe the game that it replaces.
     if (std::ranges::all_of(data, [](const RecordSet& set) { return set.records.empty(); }))

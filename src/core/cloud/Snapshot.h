@@ -20,8 +20,9 @@ public:
 
 std::string Write(const SavedData& data, int64_t utcTicks);
 
-/// Type names match whatever their case. Unknown types and members are passed over, and a missing member keeps its
-/// default. Throws `Error` for bad JSON, a value of the wrong type, or a text without any of the known types.
+/// Type names match whatever their case. Unknown types and members of rows are passed over, and a missing member of a
+/// row keeps its default. Throws `Error` for bad JSON, a value of the wrong type, a text that lacks one of the known
+/// types, or one without any rows.
 SavedData Read(std::string_view text, const RecordTypes& knownTypes);
 
 } // namespace Vorsa::Snapshot

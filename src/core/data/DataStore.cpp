@@ -118,7 +118,10 @@ void DataStore::ClearAndRefill(const std::function<void()>& refill) {
 
 SavedData DataStore::GetData() const {
     SavedData data;
-    for (const RecordTable& table : _tables) data.push_back({&table.Type(), table.All()});
+    for (const RecordType* type : _types) {
+        const auto table = std::ranges::find(_tables, type, [](const RecordTable& each) { return &each.Type(); });
+        data.push_back({type, table == _tables.end() ? Records() : table->All()});
+    }
     return data;
 }
 

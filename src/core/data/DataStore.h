@@ -79,6 +79,7 @@ public:
     /// Counts the clearings. Whatever was read under an earlier generation belongs to a game that is gone.
     int64_t Generation() const { return _generation; }
 
+    /// Every type's records, in the order of the types; a type without records gives an empty set.
     SavedData GetData() const;
     /// Replaces the whole state, in one transaction.
     void ApplyData(const SavedData& data);

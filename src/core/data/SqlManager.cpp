@@ -3,6 +3,7 @@
 #include "core/data/RecordType.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 namespace Vorsa {
@@ -21,6 +22,12 @@ std::string ColumnDefinition(const RecordField& field) {
 std::string ReadText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+/// An empty cell, as in a column added to an older table, counts as 0.
+bool HoldsNumber(sqlite3_stmt* row, int column) {
+    const int type = sqlite3_column_type(row, column);
+    return type != SQLITE_TEXT && type != SQLITE_BLOB;
 }
 
 FieldValue ReadValue(sqlite3_stmt* row, int column, FieldKind kind) {
@@ -104,9 +111,20 @@ Records SqlManager::ReadAll(const RecordType& type) {
     }
 
     Records records;
+    std::vector<int64_t> unreadable(columns.size(), 0);
     while (Step(rows.get())) {
         Record& record = *records.emplace_back(type.Create());
-        for (const auto& [column, field] : columns) field->write(record, ReadValue(rows.get(), column, field->kind));
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const auto [column, field] = columns[i];
+            if (field->kind != FieldKind::Text && !HoldsNumber(rows.get(), column)) ++unreadable[i];
+            field->write(record, ReadValue(rows.get(), column, field->kind));
+        }
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (unreadable[i] > 0)
+            spdlog::warn(
+                "[SqlManager] {}.{} holds a text or a blob in {} rows, read as the number it starts with, or 0",
+                type.TableName(), columns[i].second->name, unreadable[i]);
     }
     return records;
 }

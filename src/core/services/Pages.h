@@ -2,12 +2,15 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <string>
 
 namespace Vorsa {
 
 /// The addresses of the game's store page and of its maker's social pages.
 struct Pages {
+    static constexpr std::array Required{"Store", "Vk", "Instagram", "Youtube", "Facebook"};
+
     std::string Store;
     std::string Vk;
     std::string Instagram;

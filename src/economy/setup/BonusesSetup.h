@@ -4,6 +4,8 @@
 #include "engine/render/Picture.h"
 #include "platform/Clock.h"
 
+#include <array>
+
 namespace Vorsa {
 
 /// One entry of the bonus catalogue.
@@ -43,6 +45,8 @@ BOOST_DESCRIBE_STRUCT(BonusSetData, (), (BonusSetItem1, BonusSetItem2, BonusSetI
 
 /// The bonus catalogue. A "bonus number", wherever it is stored, is an index into `BonusesData`.
 struct BonusesSetup {
+    static constexpr std::array Required{"BonusesData", "BonusesSetData"};
+
     /// A new bonus for each entry that adverts can earn.
     BonusList GetAllRewardedBonuses() const;
     /// The entry with the bonus's type and ratios, whatever its duration; or null.

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 
+#include <array>
 #include <vector>
 
 namespace Vorsa {
@@ -14,6 +15,8 @@ struct BonusData;
 /// The card behind a bonus and the star on it. Every bonus gets the first picture of each list.
 class BonusesViewSetup {
 public:
+    static constexpr std::array Required{"_backgrounds", "_stars"};
+
     Picture GetBackground(const Bonus& /*bonus*/) const { return _backgrounds.at(0); }
     Picture GetBackground(const BonusData& /*data*/) const { return _backgrounds.at(0); }
     Picture GetStar(const Bonus& /*bonus*/) const { return _stars.at(0); }

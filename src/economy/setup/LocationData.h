@@ -4,12 +4,18 @@
 #include "economy/setup/ManagersViewSetup.h"
 #include "economy/setup/WorkplaceSetup.h"
 
+#include <array>
+
 namespace Vorsa {
 
 struct FigureData;
 
 /// The balance of one location, and the look of its managers.
 struct LocationData {
+    static constexpr std::array Required{
+        "Type",         "LocationPrice",   "DeliveringSetup",  "CollectingSetup",
+        "RobberySetup", "MaxRobberyCount", "ManagerViewSetup", "ManagerAnimationsAssets"};
+
     LocationType Type = LocationType::None;
     double LocationPrice = 0;
     WorkplaceSetup DeliveringSetup;

@@ -2,11 +2,15 @@
 
 #include "economy/setup/LocationData.h"
 
+#include <array>
+
 namespace Vorsa {
 
 /// Every location of the game.
 class LocationDataContainer {
 public:
+    static constexpr std::array Required{"_locations"};
+
     /// Throws `std::out_of_range` for a place that is no location.
     const LocationData& Get(LocationType type) const;
     /// In the order written, without the empty entries.

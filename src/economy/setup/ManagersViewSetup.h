@@ -3,6 +3,7 @@
 #include "economy/records/Manager.h"
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ BOOST_DESCRIBE_STRUCT(ManagerBonusViewProperties, (), (DescriptionKey, BonusIcon
 /// How a location's managers look. A value that the lists do not cover, as from a damaged save, gets the first entry.
 class ManagersViewSetup {
 public:
+    static constexpr std::array Required{"_viewsProperties", "_bonusSprites"};
+
     const ManagerViewProperties& GetViewProperties(ManagerViewType type) const;
     const ManagerBonusViewProperties& GetBonusViewProperties(ManagerBonusType type) const;
 

@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,8 @@ BOOST_DESCRIBE_STRUCT(OfferConfiguration, (), (Type, Rewards))
 /// What each offer hands out.
 class OffersConfig {
 public:
+    static constexpr std::array Required{"_offers"};
+
     /// Throws `std::invalid_argument` for an offer that is not listed.
     const OfferConfiguration& Get(OfferType type) const;
     const std::vector<OfferConfiguration>& GetAll() const { return _offers; }

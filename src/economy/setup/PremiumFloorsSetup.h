@@ -6,6 +6,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include <array>
 #include <vector>
 
 namespace Vorsa {
@@ -25,6 +26,8 @@ BOOST_DESCRIBE_STRUCT(PremiumFloor, (),
 
 /// A location's premium floors by `Robbery::PremiumTypeNumber`; entry 0 stands for the ordinary floor.
 struct PremiumFloorsSetup {
+    static constexpr std::array Required{"PremiumFloorsData"};
+
     std::vector<PremiumFloor> PremiumFloorsData;
 };
 BOOST_DESCRIBE_STRUCT(PremiumFloorsSetup, (), (PremiumFloorsData))

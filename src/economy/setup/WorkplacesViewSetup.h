@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,19 @@ namespace Vorsa {
 
 /// The faces and text keys by which a location presents its workplaces.
 struct WorkplacesViewSetup {
+    static constexpr std::array Required{"RobberFace",
+                                         "RobberGoldFace",
+                                         "RobberySkinsCount",
+                                         "RobberyName",
+                                         "StatsDialogRobberiesTitle",
+                                         "StatsDialogRobberiesIncome",
+                                         "StatsDialogCollectingTitle",
+                                         "StatsDialogCollectingIncome",
+                                         "StatsDialogDeliveringTitle",
+                                         "StatsDialogDeliveringIncome",
+                                         "StatsDialogNumberFormat",
+                                         "_workerNameKeys"};
+
     const std::string& RandomWorkerNameKey() const;
 
     Picture RobberFace;

@@ -17,6 +17,13 @@ fs::path DataFolder() {
 
 fs::path PathOf(std::string_view name) { return ContentFolder() / fmt::format("{}.yaml", name); }
 
+/// No content file is written empty, so one that is has been cut or wiped, whatever defaults would stand in for it.
+std::shared_ptr<const Value> ParseWhole(const std::string& yaml, const std::string& file) {
+    auto value = std::make_shared<const Value>(Value::Parse(yaml, file));
+    if (value->kind == Value::Kind::Nothing) throw ContentError(file + ": the file is empty");
+    return value;
+}
+
 } // namespace
 
 const fs::path& ContentFolder() {
@@ -47,7 +54,7 @@ std::shared_ptr<const Value> ContentLibrary::ParseFile(std::string_view name) {
     if (!file) throw ContentError(shownName + ": cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
-    return std::make_shared<const Value>(Value::Parse(text.str(), shownName));
+    return ParseWhole(text.str(), shownName);
 }
 
 std::vector<std::string> ContentLibrary::List(std::string_view folder) {
@@ -61,7 +68,7 @@ std::vector<std::string> ContentLibrary::List(std::string_view folder) {
 }
 
 const Value& ContentLibrary::Define(const std::string& name, const std::string& yaml) {
-    const auto [place, isNew] = _files.emplace(name, std::make_shared<const Value>(Value::Parse(yaml, name)));
+    const auto [place, isNew] = _files.emplace(name, ParseWhole(yaml, name));
     if (!isNew) throw ContentError(name + ": is already loaded");
     return *place->second;
 }

@@ -24,12 +24,12 @@ public:
     const Value& File(std::string_view name);
     /// The file that a value names; a missing one is an error at that value.
     const Value& FileNamedBy(const Value& name);
-    /// Reads a file without keeping it; safe on any thread.
+    /// Reads a file without keeping it; safe on any thread. An empty file is an error.
     static std::shared_ptr<const Value> ParseFile(std::string_view name);
     /// The names of all files below a folder, sorted.
     static std::vector<std::string> List(std::string_view folder);
 
-    /// Adds a file that exists only in memory.
+    /// Adds a file that exists only in memory. An empty one is an error, as on the disk.
     const Value& Define(const std::string& name, const std::string& yaml);
     const Files& Parsed() const { return _files; }
     void Adopt(Files files) { _files.merge(files); }

@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ struct Value;
 
 /// The settings of Config/Project.yaml.
 struct Project {
+    static constexpr std::array Required{"scenes", "layers"};
+
     static const Project& Current();
 
     /// The number of a physics layer written as a name or a number.

@@ -74,10 +74,27 @@ const Value& WithInheritedEntries(const Value& map) {
     return library.Cached<Value>(map, [&] {
         if (!from || !from->text.starts_with("Config/")) return map;
         Value merged = WithInheritedEntries(library.FileNamedBy(*from));
+        merged.file = map.file;
+        merged.line = map.line;
         for (const Value& entry : map.items)
             if (&entry != from) merged.Set(entry);
         return merged;
     });
+}
+
+void CheckConfigEntries(const Value& map, const Value& entries, std::span<const char* const> required,
+                        const std::type_info& type) {
+    const Value* from = map.Find("from");
+    for (const std::string_view field : required) {
+        const Value* entry = entries.Find(field);
+        if (!entry)
+            map.Fail(fmt::format("{}: '{}' is missing{}", TypeName(type), field,
+                                 from ? fmt::format(", here and in {}", from->text) : ""));
+        if (entry->IsNone() || ((entry->IsList() || entry->IsMap()) && entry->items.empty()))
+            entry->Fail(fmt::format("{}: '{}' is empty", TypeName(type), field));
+    }
+    // An empty file is no configuration, however well the defaults would serve.
+    if (entries.kind == Value::Kind::Nothing) map.Fail(fmt::format("{}: the file is empty", TypeName(type)));
 }
 
 } // namespace Vorsa

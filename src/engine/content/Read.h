@@ -11,6 +11,7 @@
 
 #include <array>
 #include <concepts>
+#include <span>
 
 // Reading typed fields from content. A new field type needs one more overload of `Read` in this namespace, declared
 // in the type's own header. `origin` is the node that references start from; configuration files have none.
@@ -103,8 +104,22 @@ template <class T> void Read(const Value& value, Ref<T>& out, Node* origin) {
 /// A configuration map with its `from:` chain resolved: its own entries replace the inherited ones.
 const Value& WithInheritedEntries(const Value& map);
 
+/// Fails at `map` unless `entries`, its entries with the inherited ones, give every one of the fields, and none of them
+/// empty; an empty file fails too.
+void CheckConfigEntries(const Value& map, const Value& entries, std::span<const char* const> required,
+                        const std::type_info& type);
+
+/// A configuration type names the fields that the rules cannot do without in `static constexpr std::array Required`.
 template <class T> const T& ConfigFrom(const Value& map) {
-    return PerRun<ContentLibrary>().Cached<T>(map, [&] { return ReadAs<T>(WithInheritedEntries(map)); });
+    return PerRun<ContentLibrary>().Cached<T>(map, [&] {
+        const Value& entries = WithInheritedEntries(map);
+        T config = ReadAs<T>(entries);
+        if constexpr (requires { T::Required; })
+            CheckConfigEntries(map, entries, T::Required, typeid(T));
+        else
+            CheckConfigEntries(map, entries, {}, typeid(T));
+        return config;
+    });
 }
 
 template <class T> void Read(const Value& value, Config<T>& out, Node*) {

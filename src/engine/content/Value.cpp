@@ -86,6 +86,8 @@ void Value::Erase(std::string_view name) {
 }
 
 void Value::Fail(std::string_view message) const {
+    // An empty file has no line.
+    if (line < 1) throw ContentError(fmt::format("{}: {}", file ? *file : "?", message));
     throw ContentError(fmt::format("{}:{}: {}", file ? *file : "?", line, message));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Errors.h"
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -9,10 +11,11 @@
 
 namespace Vorsa {
 
-/// A fault in a content file; the message starts with the file and line.
-class ContentError : public std::runtime_error {
+/// A fault in a content file; the message starts with the file and line. Like any `FatalError` it ends the game, also
+/// when a callback meets it in the middle of play.
+class ContentError : public FatalError {
 public:
-    using std::runtime_error::runtime_error;
+    using FatalError::FatalError;
 };
 
 /// A piece of a parsed content file that remembers where it was written.

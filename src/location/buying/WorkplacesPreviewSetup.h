@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ BOOST_DESCRIBE_STRUCT(WorkplacePreview, (), (PreviewSkin))
 
 /// How a location presents a floor that is for sale.
 struct WorkplacesPreviewSetup {
+    static constexpr std::array Required{"PreviewTitle", "WorkplacesPreview"};
+
     /// With "_title" after it, the text key of the dialog's title.
     std::string PreviewTitle;
     /// By the floor's skin number.

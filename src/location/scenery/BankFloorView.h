@@ -6,12 +6,18 @@
 #include "engine/scene/Component.h"
 #include "location/scenery/IRobberySkinController.h"
 
+#include <array>
+
 namespace Vorsa {
 
 class Image;
 
 /// One look of a Bank floor and its vault.
 struct BankFloorSkin {
+    static constexpr std::array Required{"_background",  "_wall",          "_columns",       "_ground",
+                                         "_bag",         "_storageDoor",   "_storageGround", "_storageWall",
+                                         "_storagePrey", "_storagePreyUp", "_skinName",      "_props"};
+
     Picture _background;
     Picture _wall;
     Picture _columns;

@@ -5,6 +5,8 @@
 #include "location/scenery/IRobberySkinController.h"
 #include "location/scenery/ParallaxLayers.h"
 
+#include <array>
+
 namespace Vorsa {
 
 class Figure;
@@ -14,6 +16,9 @@ class Label;
 
 /// One of the shops that a plain floor of the City can be.
 struct CityFloorSkin {
+    static constexpr std::array Required{"background", "backgroundBack", "elevator", "lights",
+                                         "shop",       "sill",           "window",   "victimSkin"};
+
     Picture background;
     Picture backgroundBack;
     Picture elevator;

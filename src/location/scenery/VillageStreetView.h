@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "location/scenery/IRobberySkinController.h"
 
+#include <array>
+
 namespace Vorsa {
 
 class Figure;
@@ -12,6 +14,8 @@ class Image;
 
 /// One look of a Village street.
 struct VillageStreetSkin {
+    static constexpr std::array Required{"_housesSprite", "_oneHouseSprite", "_streetSprite", "_victimSkin", "_props"};
+
     Picture _housesSprite;
     Picture _oneHouseSprite;
     Picture _streetSprite;

@@ -6,10 +6,15 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
+
 namespace Vorsa {
 
 /// How police drones come, fly, take a punch and pay. Times are seconds.
 struct PoliceDronesSettings {
+    static constexpr std::array Required{"DroneTemplate", "DroneUiMessage", "DronePunchSfxName",
+                                         "DroneExplosionSfxName"};
+
     Template DroneTemplate;
     Template DroneUiMessage;
     float DronePunchSfxVolume = 0.25f;

@@ -5,6 +5,7 @@
 #include "minigames/escape/EnemyControll.h"
 #include "minigames/escape/UnitPicsCont.h"
 
+#include <array>
 #include <span>
 
 namespace Vorsa {
@@ -51,6 +52,11 @@ BOOST_DESCRIBE_STRUCT(HelpItem, (), (key, icon))
 
 /// The escape game's balance, and the things a run is made of. Distances are pixels, times seconds.
 struct EscapeSetup {
+    static constexpr std::array Required{
+        "levelsProps",       "vehicleTemplates", "destDistance", "destinationTemplate", "startTemplate",
+        "enemyParams",       "enemyTemplates",   "bonusPics",    "bonusTemplate",       "weaponTemplate",
+        "explosionTemplate", "signPic",          "signTemplate", "helpTemplate"};
+
     /// When false, only the start building ends a run badly.
     bool persCanDie = false;
     /// Between two cars of scale 1.

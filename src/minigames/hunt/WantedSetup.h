@@ -3,6 +3,7 @@
 #include "economy/records/WantedPerson.h"
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace Vorsa {
 /// The faces and names that wanted persons are made from.
 class WantedPersonsViewSetup {
 public:
+    static constexpr std::array Required{"_faces", "_nameKeys"};
+
     /// An unknown view type gets the face of `NONE`.
     Picture GetFaceSprite(WantedPersonViewType viewType) const;
     const std::string& GetRandomNameKey() const;
@@ -25,6 +28,8 @@ private:
 /// The pictures of the weapons that hunts pay.
 class WeaponSetup {
 public:
+    static constexpr std::array Required{"_weaponImage"};
+
     /// No picture for an unknown number.
     Picture TryGetWeaponView(int weaponNumber) const;
 

@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +36,8 @@ BOOST_DESCRIBE_STRUCT(Chest, (),
                        SpecialManagerChance))
 
 struct ChestsSetup {
+    static constexpr std::array Required{"Chests"};
+
     /// Throws `std::out_of_range` for a kind without a record.
     const Chest& Get(ChestType type) const {
         const auto chest = std::ranges::find(Chests, type, &Chest::Type);

@@ -2,6 +2,8 @@
 
 #include "progression/prizes/PrizeItem.h"
 
+#include <array>
+
 namespace Vorsa {
 
 struct DailyPrizeItem : PrizeItem {
@@ -12,6 +14,8 @@ BOOST_DESCRIBE_STRUCT(DailyPrizeItem, (PrizeItem), (Day))
 
 /// The prizes of the strip, in the order of the calendar's day views.
 struct DailyPrizesSetup {
+    static constexpr std::array Required{"PrizeItems"};
+
     std::vector<DailyPrizeItem> PrizeItems;
 };
 BOOST_DESCRIBE_STRUCT(DailyPrizesSetup, (), (PrizeItems))

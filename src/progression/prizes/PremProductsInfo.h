@@ -5,6 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -18,6 +19,8 @@ BOOST_DESCRIBE_STRUCT(PremProductInfo, (), (NameKey, SmallImage))
 
 /// How each premium pack is named and pictured when a prize presents it.
 struct PremProductsInfo {
+    static constexpr std::array Required{"Products"};
+
     const PremProductInfo& Get(PremPurchaseType type) const { return Products.at(type); }
 
     std::map<PremPurchaseType, PremProductInfo> Products;

@@ -5,6 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace Vorsa {
 /// The picture for each `IconFile` of the task catalogue.
 class TaskIconsContainer {
 public:
+    static constexpr std::array Required{"_iconsAtlas"};
+
     Picture GetIcon(const TaskSetup& taskSetup) const { return _iconsAtlas.at(std::string(taskSetup.IconFile)); }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,8 @@ BOOST_DESCRIBE_STRUCT(RoulettePrize, (), (PrizeType, _prizeSprite, BonusType, Ti
 
 /// The slots, clockwise from the top.
 struct RoulettePrizesConfig {
+    static constexpr std::array Required{"RoulettePrizes"};
+
     static constexpr float SlotDegrees = 36;
 
     /// The slot on which a roll from 0 to 1 falls; none only when no slot has any weight.
