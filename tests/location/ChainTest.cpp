@@ -163,6 +163,30 @@ TEST_F(ChainTest, ARobberAddedByAnUpgradeSharesTheBonusesThatStillRun) {
     for (const auto& robber : Floor(1).Workers()) EXPECT_EQ(robber->Get<Figure>()->timeScale, 3);
 }
 
+TEST_F(ChainTest, AFullCrewStandsApartInTwoRowsTheDeeperOneBehind) {
+    BuildCity(game, {.floors = 1});
+    Upgrade(Floor(1), 399);
+    game.Wait(0.1);
+    const auto& crew = Floor(1).Workers();
+    ASSERT_EQ(crew.size(), 6U);
+    for (size_t i = 0; i < crew.size(); ++i)
+        for (size_t j = i + 1; j < crew.size(); ++j) {
+            const glm::vec2 heads =
+                crew[i]->Get<Figure>()->BonePosition("head") - crew[j]->Get<Figure>()->BonePosition("head");
+            EXPECT_GT(glm::length(heads), 0.35f) << "robbers " << i << " and " << j;
+        }
+    size_t lastBehind = 0;
+    size_t firstInFront = SIZE_MAX;
+    for (const auto& robber : crew) {
+        const size_t index = robber->GetNode().SiblingIndex();
+        if (robber->GetNode().Scale().y < 1)
+            lastBehind = std::max(lastBehind, index);
+        else
+            firstInFront = std::min(firstInFront, index);
+    }
+    EXPECT_LT(lastBehind, firstInFront) << "the deeper row is drawn first";
+}
+
 TEST_F(ChainTest, TheAdvertsLevelIsFreeEvenWhenItCouldBePaid) {
     BuildCity(game, {.floors = 1});
     const double money = PlayerState::AppendMoneyCount(1000);

@@ -98,6 +98,27 @@ TEST_F(EscapeGameTest, RunIsLostToThePoliceATrapOrEitherBuilding) {
     EXPECT_EQ(PlayerState::GetDiamondsCount(), before) << "an idle driver wins nothing";
 }
 
+TEST_F(EscapeGameTest, TheCarWaitsAtTheBankWheneverTheMenuIsShown) {
+    EXPECT_TRUE(game.Sees("Bank/Building"));
+    PullAway();
+    PutVehicleAt({160, 400});
+    CauseOfLoss();
+    game.Tap("Back");
+    EXPECT_TRUE(game.Sees("Bank/Building")) << "after a run";
+    game.Tap("Menu/Shop");
+    game.Tap("Back");
+    EXPECT_TRUE(game.Sees("Bank/Building")) << "after the garage";
+
+    PullAway();
+    game.Tap("Pause");
+    game.Tap("Back");
+    const glm::vec2 parked = Pers().CurrentPosition();
+    game.Wait(3);
+    EXPECT_EQ(Pers().CurrentPosition(), parked) << "no one drives behind the menu";
+    EXPECT_EQ(Now(), State::menu);
+    EXPECT_TRUE(game.Sees("Bank/Building")) << "after a run left from the pause";
+}
+
 TEST_F(EscapeGameTest, SpikesWreckAPursuerWhoCannotSeeAnInvisibleVehicle) {
     PullAway();
     auto& enemy = WaitFor<EnemyControll>();

@@ -37,7 +37,6 @@ void GameControll::OnStart() {
     SaveGameScr::LoadGame(_setup->vehicleTemplates.size());
     persScr->CreateShopData();
     PressToMainMenu();
-    CreateStartAndFinishPoints();
 }
 
 void GameControll::CreatePools() {

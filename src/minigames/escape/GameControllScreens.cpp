@@ -44,6 +44,10 @@ void GameControll::PressToMainMenu() {
     Enter(State::menu);
     _screens->CreateHelpItems(_setup->commonHelpItems, _setup->helpTemplate);
     ReloadGame();
+    // Every time, the car waits at the bank for its cargo; a car left driving would leave the bank behind, or
+    // run into it and lose a run from the menu.
+    persScr->Park();
+    CreateStartAndFinishPoints();
     Time::SetScale(1);
     gameStarted = false;
 }

@@ -30,6 +30,8 @@ public:
     void PersUpdate();
     void Die() { state = State::DEAD; }
     void Finish() { state = State::FINISHED; }
+    /// Stands the vehicle still until the next start.
+    void Park() { state = State::WAITING; }
 
     /// Each restarts its time.
     void Accelerate() { accelTimer = persAccelTime; }
