@@ -7,6 +7,7 @@
 #include "location/hud/ResourcePanel.h"
 #include "location/managers/ManagerListItemViews.h"
 #include "location/scenery/CameraController.h"
+#include "location/stats/StatsDialog.h"
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
@@ -206,12 +207,20 @@ TEST_F(HudTest, TheStatisticsSumTheManagedFloorsAndShowTheirHelpOnce) {
     VorsaContext::DataHelper().SetLong("stats_help_shown", 2);
 
     for (const bool first : {true, false}) {
-        Dialogs().ShowStatsDialog(City());
+        Node& dialog = Dialogs().ShowStatsDialog(City()).GetNode();
         game.Wait(0.4);
         EXPECT_EQ(game.Sees("Frame/Help"), first);
+        if (first) {
+            const auto onScreen = [&](const char* path) {
+                const Node& node = *dialog.Find(path);
+                return node.Transform() * node.Bounds();
+            };
+            EXPECT_TRUE(onScreen("Frame").Contains(onScreen("Frame/Help")));
+            EXPECT_GT(onScreen("Frame/Well/List").min.y, onScreen("Frame/Help").max.y) << "the help covers the list";
+        }
         EXPECT_EQ(game.TextOf("Robberies/Stage/Rate"), LargeNumber::ToString(income) + "/s");
         EXPECT_THAT(game.TextOf("Floor/Manager/Skill"), testing::HasSubstr("50%"));
-        game.Drag("Frame/List", {0, -500}, 0.1);
+        game.Drag("Well/List", {0, -500}, 0.1);
         game.Wait(3);
         EXPECT_TRUE(game.Sees("\"Floor 12\""));
         EXPECT_FALSE(game.Sees("Floor/Manager"));
