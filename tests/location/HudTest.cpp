@@ -132,6 +132,25 @@ TEST_F(HudTest, EqualBonusesShareATileAndTheIncomeFallsAgainWhenOneEnds) {
     EXPECT_EQ(game.TextOf("TopBar/Income"), plainIncome);
 }
 
+TEST_F(HudTest, TheStashAndItsWindowAreAsHighAsItsRowsOfBonuses) {
+    const auto heights = [&] {
+        Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
+        game.Wait(0.4);
+        Node& dialog = Find<BonusesDialog>()->GetNode();
+        const std::pair sizes{dialog.Find("Frame/Well")->Size().y, dialog.Find("Frame")->Size().y};
+        Tap("Close");
+        return sizes;
+    };
+    const auto [oneRow, oneRowWindow] = heights();
+    for (const BonusType type : {BonusType::Bonus4, BonusType::Bonus50, BonusType::Bonus10}) Syndicate::GiveBonus(type);
+    const auto [twoRows, twoRowsWindow] = heights();
+
+    constexpr float Row = 232 + 10;
+    EXPECT_FLOAT_EQ(oneRow, 10 + Row + 12);
+    EXPECT_FLOAT_EQ(twoRows - oneRow, Row);
+    EXPECT_FLOAT_EQ(twoRowsWindow - oneRowWindow, Row);
+}
+
 TEST_F(HudTest, ASponsoredBonusStartsOnlyAfterItsVideo) {
     Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
     game.Wait(0.4);
