@@ -114,9 +114,10 @@ protected:
         game.Wait(0.6);
     }
 
-    void LookAtScene(const std::string& scene) {
+    /// The logo gives way to the City after a moment.
+    void LookAtScene(const std::string& scene, double seconds = 2.5) {
         game.LoadScene(scene);
-        game.Wait(2.5);
+        game.Wait(seconds);
         Look(scene);
         CloseDialogs();
     }
@@ -128,8 +129,9 @@ TEST_P(ScreenSizesTest, EveryTextIsReadableAndEveryTargetLargeEnough) {
     BuildRichCity();
     Look("MainScene");
     for (const std::string scene : {"BankScene", "VillageScene", "DesertScene", "CityScene", "MapScene", "RunnerScene",
-                                    "FlyOrDieScene", "Escape"})
+                                    "FlyOrDieScene", "Escape", "WantedScene"})
         LookAtScene(scene);
+    LookAtScene("LogoScene", 0.3);
     game.LoadScene("MainScene");
     game.Wait(2);
     CloseDialogs();
