@@ -21,7 +21,9 @@ void PrizeContentsView::Show(const PrizeItem& prize) {
     if (prize.DiamondsCount > 0) AddRow(Picture("Icons/gem"), "PrizeContents_diamonds", 0, prize.DiamondsCount);
     const auto& bonuses = _bonusesSetup->BonusesData;
     for (const int number : prize.BonusNumbers) {
-        const BonusData& bonus = bonuses.at(static_cast<size_t>(std::clamp<int>(number, 0, int(bonuses.size()) - 1)));
+        if (bonuses.empty()) break;
+        const auto last = static_cast<int>(bonuses.size()) - 1;
+        const BonusData& bonus = bonuses[static_cast<size_t>(std::clamp(number, 0, last))];
         AddRow(bonus.BonusImage, "PrizeContents_bonus", std::llround(bonus.WholeRatio()), prize.BonusesCount);
     }
     const std::tuple<ChestType, const char*, const char*> chests[]{
