@@ -7,6 +7,7 @@
 #include "location/hud/ResourcePanel.h"
 #include "location/managers/ManagerListItemViews.h"
 #include "location/scenery/CameraController.h"
+#include "location/stats/StatsDialog.h"
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
@@ -131,6 +132,25 @@ TEST_F(HudTest, EqualBonusesShareATileAndTheIncomeFallsAgainWhenOneEnds) {
     EXPECT_EQ(game.TextOf("TopBar/Income"), plainIncome);
 }
 
+TEST_F(HudTest, TheStashAndItsWindowAreAsHighAsItsRowsOfBonuses) {
+    const auto heights = [&] {
+        Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
+        game.Wait(0.4);
+        Node& dialog = Find<BonusesDialog>()->GetNode();
+        const std::pair sizes{dialog.Find("Frame/Well")->Size().y, dialog.Find("Frame")->Size().y};
+        Tap("Close");
+        return sizes;
+    };
+    const auto [oneRow, oneRowWindow] = heights();
+    for (const BonusType type : {BonusType::Bonus4, BonusType::Bonus50, BonusType::Bonus10}) Syndicate::GiveBonus(type);
+    const auto [twoRows, twoRowsWindow] = heights();
+
+    constexpr float Row = 232 + 10;
+    EXPECT_FLOAT_EQ(oneRow, 10 + Row + 12);
+    EXPECT_FLOAT_EQ(twoRows - oneRow, Row);
+    EXPECT_FLOAT_EQ(twoRowsWindow - oneRowWindow, Row);
+}
+
 TEST_F(HudTest, ASponsoredBonusStartsOnlyAfterItsVideo) {
     Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
     game.Wait(0.4);
@@ -206,12 +226,20 @@ TEST_F(HudTest, TheStatisticsSumTheManagedFloorsAndShowTheirHelpOnce) {
     VorsaContext::DataHelper().SetLong("stats_help_shown", 2);
 
     for (const bool first : {true, false}) {
-        Dialogs().ShowStatsDialog(City());
+        Node& dialog = Dialogs().ShowStatsDialog(City()).GetNode();
         game.Wait(0.4);
         EXPECT_EQ(game.Sees("Frame/Help"), first);
+        if (first) {
+            const auto onScreen = [&](const char* path) {
+                const Node& node = *dialog.Find(path);
+                return node.Transform() * node.Bounds();
+            };
+            EXPECT_TRUE(onScreen("Frame").Contains(onScreen("Frame/Help")));
+            EXPECT_GT(onScreen("Frame/Well/List").min.y, onScreen("Frame/Help").max.y) << "the help covers the list";
+        }
         EXPECT_EQ(game.TextOf("Robberies/Stage/Rate"), LargeNumber::ToString(income) + "/s");
         EXPECT_THAT(game.TextOf("Floor/Manager/Skill"), testing::HasSubstr("50%"));
-        game.Drag("Frame/List", {0, -500}, 0.1);
+        game.Drag("Well/List", {0, -500}, 0.1);
         game.Wait(3);
         EXPECT_TRUE(game.Sees("\"Floor 12\""));
         EXPECT_FALSE(game.Sees("Floor/Manager"));

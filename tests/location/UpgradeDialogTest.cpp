@@ -1,6 +1,8 @@
 #include "core/adverts/AdsDealer.h"
 #include "core/adverts/AdsHelper.h"
+#include "core/text/LargeNumber.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/Button.h"
 #include "location/upgrades/BuyUpgradesDialog.h"
 #include "location/upgrades/UpgradeFigures.h"
 #include "support/CityTest.h"
@@ -121,6 +123,23 @@ TEST_F(UpgradeDialogTest, ALockedDialogGoesOnlyAfterAPurchaseOrARefusal) {
     Tap("Negative");
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_TRUE(Context::AdsHelper().Dealer().InSkipDelay());
+}
+
+TEST_F(UpgradeDialogTest, WithoutTheMoneyTheButtonIsAvailableOnlyWhileItOffersAVideo) {
+    Open(120, 0);
+    const Button& buy = Shown()->GetNode().Find("Frame/Buy")->Require<Button>();
+    EXPECT_TRUE(buy.interactable);
+    Tap("Step10");
+    EXPECT_FALSE(buy.interactable);
+    EXPECT_EQ(game.TextOf("Buy/Price"), LargeNumber::ToString(PriceOf(10)));
+
+    Tap("Step1");
+    Tap("Buy");
+    Tap("Negative");
+    EXPECT_FALSE(buy.interactable) << "a refused video is not offered again at once";
+    game.Wait(AdsDealer::SkipDelaySeconds + 1);
+    EXPECT_TRUE(buy.interactable);
+    EXPECT_THAT(game.TextOf("Duration/Gain"), testing::MatchesRegex(R"(-?[0-9]+(\.[0-9][0-9]?)?)"));
 }
 
 TEST(MilestoneOutlookTest, CountsWhatThePurchaseReachesAndFillsTheBars) {

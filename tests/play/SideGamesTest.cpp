@@ -5,8 +5,10 @@
 #include "engine/audio/Voice.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Time.h"
+#include "location/map/LoadSceneButton.h"
 #include "minigames/escape/Audio.h"
 #include "support/CityTest.h"
+#include "ui/localization/LocaleHelper.h"
 
 #include <set>
 
@@ -54,6 +56,29 @@ TEST_F(SideGames, LeavingInMidGameGivesTheMapBackItsTimeAndItsSounds) {
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(Context::MusicPlayer().MusicSpeed(), 1);
     }
+}
+
+TEST_F(SideGames, EachGoesByOneNameAndLeadsBackToTheMapFromOneCorner) {
+    LocaleHelper& texts = Context::LocaleHelper();
+    for (const char* language : {"en", "es"}) {
+        texts.SetLocale(language);
+        for (const auto& [onTheMap, inTheGame] : {std::pair{"Map_runner", "Runner_title"},
+                                                  {"Map_fly_or_die", "FODStartScreen_title"},
+                                                  {"Map_escape", "Escape_start_game"},
+                                                  {"Map_wanted", "Hud_wanted"}})
+            EXPECT_EQ(texts.GetText(onTheMap), texts.GetText(inTheGame)) << language << " " << inTheGame;
+    }
+
+    std::vector<glm::vec2> corners;
+    for (const char* scene : {"RunnerScene", "FlyOrDieScene", "Escape", "WantedScene"}) {
+        game.LoadScene(scene);
+        game.Wait(2);
+        EXPECT_TRUE(game.CanTap("Map")) << scene;
+        const Node& button = Find<LoadSceneButton>()->GetNode();
+        const Rect area = button.Transform() * button.Bounds();
+        corners.emplace_back(area.max.x, area.min.y);
+    }
+    for (const glm::vec2 corner : corners) EXPECT_LT(glm::distance(corner, corners.front()), 1) << corner.x;
 }
 
 TEST_F(SideGames, APauseDuringTheWayOutCannotHoldTheEscapeBack) {

@@ -77,6 +77,19 @@ TEST_F(PrizesTest, EveryPartOfAPrizeIsPaidOnceHoweverThePlayerLeaves) {
     EXPECT_EQ(Stash().front()->Duration, Catalogue().BonusesData[0].DurationTics() / 2);
 }
 
+TEST_F(PrizesTest, APackOfSeveralKindsNamesEachWithItsCount) {
+    Dialogs().ShowGetPrizeDialog(
+        "", "ok", {.DiamondsCount = 20, .BonusNumbers = {0, 6}, .BonusesCount = 2, .GoldChestsCount = 3}, {}, true);
+    game.Wait(1);
+    for (const char* text : {"Diamonds", "Bonus x2", "Bonus x50", "Gold chest", "x20", "x3"})
+        EXPECT_TRUE(game.Sees(fmt::format("\"{}\"", text))) << text;
+    game.Run("tap Collect\nwait 3");
+
+    Dialogs().ShowGetPrizeDialog("", "ok", PrizeItem::OfDiamonds(7), {}, true);
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("Contents")) << "the amount says it all";
+}
+
 TEST_F(PrizesTest, TheDialogClosesEvenWhenNothingFlies) {
     EXPECT_THROW(Dialogs().ShowGetPrizeDialog("", "ok", {}, {}, true), std::out_of_range);
     Press("BottomBar/Shop");

@@ -174,13 +174,13 @@ void Driver::Shot(const std::filesystem::path& file) {
 void Driver::PrintInterface(std::ostream& out) const {
     constexpr std::array Kinds{"label", "button", "area", "drag"};
     const Screen& screen = PerRun<Screen>();
-    for (auto& [kind, node, area, text] : Sight::Everything()) {
-        if (kind == Sight::Thing::Kind::Picture) continue;
-        const glm::vec2 corner = screen.ToPixels({area.min.x, area.max.y});
-        const glm::vec2 size = area.Size() * screen.PixelsPerUnit();
-        std::ranges::replace(text, '\n', ' ');
-        fmt::print(out, "{}\t{:.0f} {:.0f} {:.0f} {:.0f}\t{}\t{}\n", Kinds[static_cast<size_t>(kind)], corner.x,
-                   corner.y, size.x, size.y, node->Path(), text);
+    for (Sight::Thing& thing : Sight::Everything()) {
+        if (thing.kind == Sight::Thing::Kind::Picture) continue;
+        const glm::vec2 corner = screen.ToPixels({thing.area.min.x, thing.area.max.y});
+        const glm::vec2 size = thing.area.Size() * screen.PixelsPerUnit();
+        std::ranges::replace(thing.text, '\n', ' ');
+        fmt::print(out, "{}\t{:.0f} {:.0f} {:.0f} {:.0f}\t{}\t{}\n", Kinds[static_cast<size_t>(thing.kind)], corner.x,
+                   corner.y, size.x, size.y, thing.node->Path(), thing.text);
     }
 }
 

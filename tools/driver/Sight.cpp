@@ -13,16 +13,23 @@ namespace {
 
 constexpr float FaintestAlpha = 0.05f;
 
+Affine ToScreen(const VisualList::Item& item) { return item.state.view * item.visual->GetNode().Transform(); }
+
+glm::vec2 UnclippedSize(const VisualList::Item& item, const Rect& area) { return (ToScreen(item) * area).Size(); }
+
 void AddGraphics(std::vector<Thing>& things) {
     VisualList visuals;
     for (const VisualList::Item* item : visuals.Collect(VisualList::Wanted::Graphics)) {
         const Graphic& graphic = *item->visual->AsGraphic();
-        const Rect area = item->OnScreen(graphic.DrawnArea().value_or(Rect()));
+        const Rect drawn = graphic.DrawnArea().value_or(Rect());
+        const Rect area = item->OnScreen(drawn);
         if (area.IsEmpty() || item->state.tint.a * graphic.color.a < FaintestAlpha) continue;
+        const glm::vec2 size = UnclippedSize(*item, drawn);
         if (const auto* label = dynamic_cast<const Label*>(&graphic); !label)
-            things.push_back({Thing::Kind::Picture, &graphic.GetNode(), area, {}});
+            things.push_back({Thing::Kind::Picture, &graphic.GetNode(), area, {}, size});
         else if (!label->Text().empty())
-            things.push_back({Thing::Kind::Label, &graphic.GetNode(), area, label->PlainText()});
+            things.push_back({Thing::Kind::Label, &graphic.GetNode(), area, label->PlainText(), size,
+                              label->FittedSize() * label->GetNode().PixelSize() * glm::length(ToScreen(*item).y)});
     }
 }
 
@@ -30,14 +37,16 @@ void AddListeners(std::vector<Thing>& things) {
     VisualList visuals;
     for (const VisualList::Item* item : visuals.Collect(VisualList::Wanted::HitAreas)) {
         Node& node = item->visual->GetNode();
-        const Rect area = item->OnScreen(item->visual->HitArea().value_or(Rect()));
+        const Rect hitArea = item->visual->HitArea().value_or(Rect());
+        const Rect area = item->OnScreen(hitArea);
         if (area.IsEmpty() || (!things.empty() && things.back().node == &node && things.back().Listens())) continue;
+        const glm::vec2 size = UnclippedSize(*item, hitArea);
         if (node.Get<Button>())
-            things.push_back({Thing::Kind::Button, &node, area, {}});
+            things.push_back({Thing::Kind::Button, &node, area, {}, size});
         else if (Input::DragReceiver(&node) == &node)
-            things.push_back({Thing::Kind::Drag, &node, area, {}});
+            things.push_back({Thing::Kind::Drag, &node, area, {}, size});
         else if (Input::PressReceiver(&node))
-            things.push_back({Thing::Kind::Area, &node, area, {}});
+            things.push_back({Thing::Kind::Area, &node, area, {}, size});
     }
 }
 

@@ -19,6 +19,10 @@ struct Thing {
     /// On the screen.
     Rect area;
     std::string text;
+    /// On the screen, as if nothing clipped it: the hit area of what listens, the drawn area of a graphic.
+    glm::vec2 size{0};
+    /// A label's characters as drawn, after shrinking, in screen units.
+    float textSize = 0;
 };
 
 /// From back to front: the graphics that are not faded out, then all that listens to the pointer.

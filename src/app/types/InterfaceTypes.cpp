@@ -44,6 +44,7 @@
 #include "ui/widgets/Physics2DClickDetector.h"
 #include "ui/widgets/ResizeProgressBar.h"
 #include "ui/widgets/ScaleTouchButton.h"
+#include "ui/widgets/StaysInColour.h"
 #include "ui/widgets/Tint2DButton.h"
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/ViewVideoButton.h"
@@ -61,8 +62,8 @@ void AddInterfaceTypes(TypeRegistry& types) {
               MovingSceneObject, PopIn, Rotator, ScalingSceneObject, SkeletonRandomizer, YoYoEffect>();
     types.Add<CamResizer, MapCamResizer, CanvasResizer, SafeAreaTopResizer>();
     types.Add<ClickSounds, CustomUiSlider, HiddenWhileBlank, ItemsSlider, OpaqueClickButton, Physics2DClickDetector,
-              ResizeProgressBar, ScaleTouchButton, Tint2DButton, CrossToggleButton, SpriteSwapToggleButton,
-              ToggleGroupButtonRichTextActivator, ViewVideoButton>();
+              ResizeProgressBar, ScaleTouchButton, StaysInColour, Tint2DButton, CrossToggleButton,
+              SpriteSwapToggleButton, ToggleGroupButtonRichTextActivator, ViewVideoButton>();
 }
 
 } // namespace Vorsa

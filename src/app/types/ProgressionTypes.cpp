@@ -31,6 +31,7 @@
 #include "progression/exchange/BuyMoneyView.h"
 #include "progression/prizes/GetPrizeDialog.h"
 #include "progression/prizes/PremProductsInfo.h"
+#include "progression/prizes/PrizeContentsView.h"
 #include "progression/prizes/PrizeView.h"
 #include "progression/prizes/PrizesView.h"
 #include "progression/shop/ShopBonusListItemView.h"
@@ -65,7 +66,8 @@
 namespace Vorsa {
 
 void AddProgressionTypes(TypeRegistry& types) {
-    types.Add<GetPrizeDialog, PrizesView, DiamondPrizeView, BonusPrizeView, PackPrizeView, PremPrizeView>();
+    types.Add<GetPrizeDialog, PrizesView, PrizeContentsView, DiamondPrizeView, BonusPrizeView, PackPrizeView,
+              PremPrizeView>();
     types.Add<OpenChestDialog, OpenChestView, ChestViewSlot, ChestBonusSetView, ManagerSetItem>();
     types.Add<ChectsDialog, LaboratoryListDialog, ChestListItemView, CollectionChestView, ChestStateImage,
               ChestStateObject, ChestsTabButton>();

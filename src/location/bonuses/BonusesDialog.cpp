@@ -8,6 +8,7 @@
 #include "economy/bonuses/BonusesController.h"
 #include "economy/setup/BonusesSetup.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/Layout.h"
 #include "location/bonuses/ActiveBonusesMultiplier.h"
 #include "location/bonuses/BonusListItemView.h"
 #include "story/tutorial/TutorialMessageKeys.h"
@@ -94,6 +95,19 @@ void BonusesDialog::UpdateBonusesView() {
     _inventoryBonusesListView->UpdateCreateItems();
     _activeBonusesListView->UpdateCreateItems();
     UpdateCount();
+    FitStash();
+}
+
+void BonusesDialog::FitStash() {
+    if (!_stashWell || !_window) return;
+    Node& list = _inventoryBonusesListView->GetNode();
+    if (Layout* layout = list.Get<Layout>()) layout->Arrange();
+    const float margin = _stashWell->Size().y - list.Parent()->Size().y;
+    const float content = _groupedBonuses.empty() ? 0 : list.Size().y;
+    const float height = std::clamp(content + margin, _stashHeights.x, _stashHeights.y);
+    const glm::vec2 change{0, height - _stashWell->Size().y};
+    _stashWell->SetSize(_stashWell->Size() + change);
+    _window->SetSize(_window->Size() + change);
 }
 
 void BonusesDialog::LoadActiveBonuses() { _activeGroupedBonuses = Grouped(_bonusesController->ActiveBonuses(), false); }

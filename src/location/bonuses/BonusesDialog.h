@@ -38,6 +38,7 @@ private:
     void LoadBonuses();
     void LoadActiveBonuses();
     void UpdateCount();
+    void FitStash();
     void OnBonusClicked(const std::shared_ptr<Bonus>& bonus);
 
     Config<BonusesSetup> _bonusesSetup;
@@ -47,13 +48,18 @@ private:
     Ref<Node> _emptyView;
     Ref<Node> _noneActiveView;
     Ref<ActiveBonusesMultiplier> _activeBonusesMultiplier;
+    /// Holds the inventory's list, and is as high as the list with its margin, within `_stashHeights` (the least and
+    /// the most, in pixels). The window grows and shrinks with it.
+    Ref<Node> _stashWell;
+    Ref<Node> _window;
+    glm::vec2 _stashHeights{0, 0};
 
     Ref<BonusesController> _bonusesController;
     std::vector<BonusGroup> _groupedBonuses;
     std::vector<BonusGroup> _activeGroupedBonuses;
     BOOST_DESCRIBE_CLASS(BonusesDialog, (Dialog), (), (),
                          (_bonusesSetup, _inventoryBonusesListView, _activeBonusesListView, _emptyView, _noneActiveView,
-                          _activeBonusesMultiplier))
+                          _activeBonusesMultiplier, _stashWell, _window, _stashHeights))
 };
 
 } // namespace Vorsa

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int64_t HelpShown = 1;
 constexpr int64_t HelpDue = 2;
+/// Between the list and the help below it, in pixels.
+constexpr float HelpGap = 12;
 
 double IncomeOf(const WorkplaceSetup& setup, Workplace* workplace) {
     if (!workplace) return 0;
@@ -34,11 +36,22 @@ void StatsDialog::Setup(LocationController& locationController) {
     _delivering = data.GetDeliveringWorkplace(type);
     _collecting = data.GetCollectingWorkplace(type);
     _robberies = data.GetRobberyWorkplaces(type);
-    _listView->SetAdapter(this);
 
     const bool helpDue = data.GetLong(STATS_HELP_KEY) == HelpDue;
     _statsHelp->SetActive(helpDue);
-    if (helpDue) data.SetLong(STATS_HELP_KEY, HelpShown);
+    if (helpDue) {
+        data.SetLong(STATS_HELP_KEY, HelpShown);
+        MakeRoomForHelp();
+    }
+    _listView->SetAdapter(this);
+}
+
+void StatsDialog::MakeRoomForHelp() {
+    if (!_listWell) return;
+    Node& well = *_listWell;
+    const float wellTop = well.LocalPosition().y + well.Bounds().max.y;
+    const float helpTop = _statsHelp->LocalPosition().y + _statsHelp->Bounds().max.y;
+    well.SetSize({well.Size().x, wellTop - helpTop - HelpGap});
 }
 
 void StatsDialog::SetupView(int position, int type, Node& itemObject) {

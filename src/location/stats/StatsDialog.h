@@ -29,15 +29,18 @@ private:
     int GetViewTypeNumber(int position) const override { return std::min<int>(position, FloorRow); }
     void SetupView(int position, int type, Node& itemObject) override;
     void ShowWorkplace(Node& row, const WorkplaceSetup& setup, Workplace* workplace) const;
+    void MakeRoomForHelp();
 
     Ref<OptimizedTypedListView> _listView;
+    /// Holds the list; while the help shows, it ends above the help instead of behind it, keeping its top edge.
+    Ref<Node> _listWell;
     Ref<Node> _statsHelp;
 
     Ref<LocationController> _locationController;
     std::shared_ptr<Workplace> _delivering;
     std::shared_ptr<Workplace> _collecting;
     std::vector<std::shared_ptr<Robbery>> _robberies;
-    BOOST_DESCRIBE_CLASS(StatsDialog, (Dialog), (), (), (_listView, _statsHelp))
+    BOOST_DESCRIBE_CLASS(StatsDialog, (Dialog), (), (), (_listView, _listWell, _statsHelp))
 };
 
 } // namespace Vorsa

@@ -23,6 +23,7 @@
 #include "ui/localization/LocalizedText.h"
 #include "ui/widgets/ResizeProgressBar.h"
 
+#include <cmath>
 #include <stdexcept>
 
 // What the dialog shows. The purchase itself is in UpgradePurchase.cpp.
@@ -41,6 +42,13 @@ Picture FloorFace(const Robbery& floor, const WorkplaceSetup& setup, Picture pla
 }
 
 std::string Times(int64_t count) { return count >= 1 ? "x" + std::to_string(count) : ""; }
+
+/// In seconds, to a hundredth, as the cycle itself; a change too small to show is none rather than "-0".
+std::string CycleChange(double seconds) {
+    constexpr double Hundredths = 100;
+    const double shown = std::round(seconds * Hundredths) / Hundredths;
+    return NumberText::Format(shown == 0 ? 0 : shown, "0.##");
+}
 
 } // namespace
 
@@ -66,9 +74,17 @@ void BuyUpgradesDialog::OnEnabled() {
         _upgradeDiscountMult = bundle.Get<double>(MessageKeys::UpgradeDiscountValue);
         if (_upgradeInfo) UpdateDialog();
     });
+    // Whether a tap may offer a video changes with the advert budget.
+    AdsDealer& dealer = Context::AdsHelper().Dealer();
+    const auto refresh = [this] { UpdateMoneyCount(PlayerState::GetMoneyCount()); };
+    for (Event<>* change : {&dealer.SkipStateChange, &dealer.Recharged, &dealer.Empty}) change->Add(this, refresh);
 }
 
-void BuyUpgradesDialog::OnDisabled() { Messenger::RemoveListeners(this); }
+void BuyUpgradesDialog::OnDisabled() {
+    Messenger::RemoveListeners(this);
+    AdsDealer& dealer = Context::AdsHelper().Dealer();
+    for (Event<>* change : {&dealer.SkipStateChange, &dealer.Recharged, &dealer.Empty}) change->Remove(this);
+}
 
 std::array<std::pair<int, Toggle*>, 4> BuyUpgradesDialog::Steps() const {
     return {{{1, &*_toggle1X}, {10, &*_toggle10X}, {50, &*_toggle50X}, {MaxStep, &*_toggleMax}}};
@@ -142,7 +158,7 @@ void BuyUpgradesDialog::UpdateFigures() {
     const auto now = WorkplaceYield::After({}, *_workplace, *_workplaceSetup, manager);
     const auto next = WorkplaceYield::After(*_upgradeInfo, *_workplace, *_workplaceSetup, manager);
     _durationText->SetText(NumberText::Format(now.cycleSeconds, "0.##"));
-    _durationNextText->SetText(NumberText::Format(next.cycleSeconds - now.cycleSeconds, "0.###"));
+    _durationNextText->SetText(CycleChange(next.cycleSeconds - now.cycleSeconds));
     _capacityText->SetText(LargeNumber::ToString(now.capacity));
     _capacityBonusText->SetText("+" + LargeNumber::ToString(next.capacity - now.capacity));
     _incomeText->SetText(IncomeFormat, {LargeNumber::ToString(now.incomePerSecond)});
@@ -153,7 +169,8 @@ void BuyUpgradesDialog::UpdateMoneyCount(double money) {
     if (!_upgradeInfo) return;
     _enoughMoney = money >= _upgradeInfo->Price && _upgradeInfo->LevelsCount > 0;
     ColorPrice(*_priceText, _enoughMoney, _priceTextStartColor, _upgradeDiscountMult);
-    _positiveButton->interactable = _enoughMoney || _levelsCount == 1;
+    // Without the money a tap can only offer a video, and while the tutorial holds the dialog, let it go.
+    _positiveButton->interactable = _enoughMoney || CanOfferAds() || _isLocked;
     TryActivateAds();
 }
 

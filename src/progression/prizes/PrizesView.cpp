@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "location/bonuses/BonusUiView.h"
 #include "progression/prizes/PremProductsInfo.h"
+#include "progression/prizes/PrizeContentsView.h"
 #include "progression/prizes/PrizeView.h"
 #include "progression/prizes/RewardEffects.h"
 #include "ui/localization/LocalizedText.h"
@@ -72,6 +73,7 @@ void PrizesView::Clear() {
     _collected = true;
     for (const auto& view : {_diamondView, _bonusView, _packView, _premView})
         if (view) view->GetNode().SetActive(false);
+    if (_contentsView) _contentsView->Hide();
     Describe("");
 }
 
@@ -86,6 +88,7 @@ void PrizesView::ShowPack() {
     } else {
         if (_prize.DiamondsCount > 0 && _prize.Image.empty()) Show(*_diamondView);
         Show(*_packView);
+        if (_contentsView) _contentsView->Show(_prize);
     }
 }
 

@@ -12,6 +12,7 @@ namespace Vorsa {
 
 class LocalizedText;
 class LocationDataContainer;
+class PrizeContentsView;
 class PrizeView;
 struct BonusesSetup;
 struct PremProductsInfo;
@@ -47,6 +48,8 @@ private:
     Ref<PrizeView> _packView;
     Ref<PrizeView> _premView;
     Ref<LocalizedText> _descriptionText; ///< optional
+    /// Optional; lists a pack that the description leaves blank.
+    Ref<PrizeContentsView> _contentsView;
     Config<BonusesSetup> _bonusesSetup;
     Config<PremProductsInfo> _productsInfo;
     Config<LocationDataContainer> _locationDataContainer;
@@ -63,9 +66,9 @@ private:
     bool _collected = true;
 
     BOOST_DESCRIBE_CLASS(PrizesView, (Component), (), (),
-                         (_diamondView, _bonusView, _packView, _premView, _descriptionText, _bonusesSetup,
-                          _productsInfo, _locationDataContainer, _diamondIcon, _bonusIcon, _chestIcon, _moneyIcon,
-                          _scatter))
+                         (_diamondView, _bonusView, _packView, _premView, _descriptionText, _contentsView,
+                          _bonusesSetup, _productsInfo, _locationDataContainer, _diamondIcon, _bonusIcon, _chestIcon,
+                          _moneyIcon, _scatter))
 };
 
 } // namespace Vorsa
