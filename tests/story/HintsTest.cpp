@@ -1,5 +1,6 @@
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
+#include "driver/Sight.h"
 #include "economy/prizes/ChestUtils.h"
 #include "engine/ui/Group.h"
 #include "story/Pupil.h"
@@ -9,6 +10,7 @@
 #include "story/highlights/TutorialHighlightableItem.h"
 #include "story/highlights/TutorialHighlightableItemsHandler.h"
 #include "story/highlights/TutorialInteractionMask.h"
+#include "story/hints/BossInfo.h"
 #include "story/hints/TutorialView.h"
 #include "story/pointers/SwipeButtonHelp.h"
 #include "story/tutorial/TutorialMessageKeys.h"
@@ -86,6 +88,24 @@ TEST_F(HintsTest, TheGovernorHoldsHisNewsWhileADialogIsOpenAndLeadsToTheMapAndOn
     game.LoadScene("MapScene");
     game.Wait(0.7);
     EXPECT_FALSE(game.Sees("Story/Governor"));
+}
+
+TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIsAndBesideAnyDialog) {
+    const auto areaOf = [](const std::string& target) {
+        const std::vector<Sight::Thing> things = Sight::Matching(target);
+        return things.empty() ? Rect{} : things.front().area;
+    };
+    BuildCity(game, {.floors = 5});
+    game.Wait(1);
+    Find<BossInfo>()->MarkInfo("TutorUpgradeRobbery");
+    game.Drag("20 900", {0, -700}, 0.5);
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+
+    Press("BottomBar/Stats");
+    const Rect cloud = areaOf("BossCloud/Cloud/Text");
+    EXPECT_FALSE(cloud.IsEmpty());
+    EXPECT_FALSE(cloud.Overlaps(areaOf("dialog_stats/Frame")));
 }
 
 TEST_F(HintsTest, LootThatPilesUpPointsAtTheStatisticsUntilTheyHaveBeenOpened) {
