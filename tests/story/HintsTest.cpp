@@ -2,6 +2,7 @@
 #include "core/messages/Messenger.h"
 #include "driver/Sight.h"
 #include "economy/prizes/ChestUtils.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
@@ -106,6 +107,23 @@ TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIsAndBesideAnyDialog)
     const Rect cloud = areaOf("BossCloud/Cloud/Text");
     EXPECT_FALSE(cloud.IsEmpty());
     EXPECT_FALSE(cloud.Overlaps(areaOf("dialog_stats/Frame")));
+}
+
+TEST_F(HintsTest, TheGovernorsCardTakesTheTapsOnItAndATapBesideItPutsItAway) {
+    LockUtils::OpenGameExtension(LockType::EscapeGame);
+    Context::DataHelper().SetLong("GovernorTutorialController_governor_escape_tutorial", 0);
+    game.LoadScene("MapScene");
+    game.Wait(1);
+    ASSERT_TRUE(game.Sees("Story/Governor"));
+    for (const char* onTheCard : {"360 1000", "160 800"}) {
+        game.Tap(onTheCard);
+        game.Wait(1);
+        EXPECT_TRUE(game.Sees("Story/Governor")) << onTheCard;
+    }
+    game.Tap("360 300");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("Story/Governor"));
+    EXPECT_EQ(PerRun<Scenes>().Current(), "MapScene") << "the tap beside the card reaches nothing else";
 }
 
 TEST_F(HintsTest, LootThatPilesUpPointsAtTheStatisticsUntilTheyHaveBeenOpened) {
