@@ -1,5 +1,6 @@
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
+#include "core/startup/GameController.h"
 #include "driver/Sight.h"
 #include "economy/prizes/ChestUtils.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +17,7 @@
 #include "story/pointers/SwipeButtonHelp.h"
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "support/CityTest.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 namespace Vorsa {
 
@@ -124,6 +126,24 @@ TEST_F(HintsTest, TheGovernorsCardTakesTheTapsOnItAndATapBesideItPutsItAway) {
     game.Wait(1);
     EXPECT_FALSE(game.Sees("Story/Governor"));
     EXPECT_EQ(PerRun<Scenes>().Current(), "MapScene") << "the tap beside the card reaches nothing else";
+}
+
+TEST_F(HintsTest, WhatOpensByItselfWaitsUntilNoCardOrDialogIsOnTheScreen) {
+    RemoveLock(LockType::Runner);
+    game.Wait(1);
+    ASSERT_TRUE(game.Sees("Story/Governor"));
+    Context::DataHelper().SetLong(GameController::ShownFirstTimeRateAppKey, 0);
+    Find<GameController>()->CheckWhetherNeedToShowRateAppDialog();
+    game.Wait(11);
+    EXPECT_FALSE(game.Sees("dialog_rate_game")) << "over the governor's card";
+
+    Press("Governor/Stand/Card/Action");
+    EXPECT_TRUE(game.Sees("dialog_rate_game"));
+    VorsaDialogsContainer::Current().ShowGetPassiveIncomeDialog(TicksPerHour, 100, {}, {});
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("dialog_get_passive_income")) << "stacked on the prompt";
+    Press("Negative");
+    EXPECT_TRUE(game.Sees("dialog_get_passive_income"));
 }
 
 TEST_F(HintsTest, LootThatPilesUpPointsAtTheStatisticsUntilTheyHaveBeenOpened) {

@@ -16,8 +16,8 @@ namespace Vorsa {
 namespace {
 
 constexpr float FadeSeconds = 0.25f;
-/// Above the dialogs, whose layer is 100.
-constexpr int OverDialogs = 150;
+/// Above the dialogs, whose layer is 100, and beneath the comic strips, at 150.
+constexpr int OverDialogs = 120;
 /// Pixels kept free between the cloud and a dialog's frame or the screen's edge.
 constexpr float Gap = 8;
 
