@@ -20,6 +20,8 @@ constexpr float FadeSeconds = 0.25f;
 constexpr int OverDialogs = 120;
 /// Pixels kept free between the cloud and a dialog's frame or the screen's edge.
 constexpr float Gap = 8;
+/// Kept free above and below a frame for the pointers that stand on its edge, such as one at its close button.
+constexpr float PointerRoom = 64;
 
 /// On the screen, with what sticks out of it: a ribbon, a close button.
 Rect ScreenRect(const Node& node) {
@@ -54,7 +56,7 @@ void BossInfo::OnLateFrame() {
 glm::vec2 BossInfo::PlaceBeside(const Node& frame) const {
     const Node& screen = *GetNode().Parent();
     const Rect area = screen.Transform() * screen.Bounds();
-    const Rect taken = ScreenRect(frame);
+    const Rect taken = ScreenRect(frame).Grown({0, PointerRoom});
     const float half = GetNode().Size().y / 2 + Gap;
     float y = area.max.y - half;
     if (area.max.y - taken.max.y >= 2 * half)
