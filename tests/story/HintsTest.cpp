@@ -146,6 +146,17 @@ TEST_F(HintsTest, WhatOpensByItselfWaitsUntilNoCardOrDialogIsOnTheScreen) {
     EXPECT_TRUE(game.Sees("dialog_get_passive_income"));
 }
 
+TEST_F(HintsTest, TheDailyPrizesWaitForTheWelcomeBack) {
+    BuildCity(game, {.floors = 3, .managed = true});
+    game.Relaunch(Day);
+    game.UntilScene("MainScene");
+    game.Until("dialog_get_passive_income");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("dialog_daily_prizes"));
+    Press("Collect");
+    EXPECT_TRUE(game.Sees("dialog_daily_prizes"));
+}
+
 TEST_F(HintsTest, LootThatPilesUpPointsAtTheStatisticsUntilTheyHaveBeenOpened) {
     BuildCity(game, {.floors = 1});
     const auto overflow = [&](int times) {

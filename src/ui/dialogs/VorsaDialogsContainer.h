@@ -120,6 +120,8 @@ public:
     ChectsDialog& ShowChestsListDialog();
     void ShowLaboratoryDialog();
     void ShowDailyPrizesDialog();
+    /// The same dialog, offered by itself: shown once the screen is free; see `ShowWhenFree`.
+    void OfferDailyPrizesDialog();
     TasksListDialog& ShowTasksListDialog(Dialog::DialogHiddenHandler hiddenHandler);
     void ShowRouletteDialog();
     ShopDialog& ShowShopDialog();
