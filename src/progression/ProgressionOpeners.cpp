@@ -62,6 +62,10 @@ void VorsaDialogsContainer::ShowDailyPrizesDialog() {
     Open(Create<DailyPrizesDialog>(_dialogSource->GetDailyPrizesDialogTemplate()));
 }
 
+void VorsaDialogsContainer::OfferDailyPrizesDialog() {
+    ShowWhenFree(Create<DailyPrizesDialog>(_dialogSource->GetDailyPrizesDialogTemplate()));
+}
+
 TasksListDialog& VorsaDialogsContainer::ShowTasksListDialog(Dialog::DialogHiddenHandler hiddenHandler) {
     auto& dialog = Create<TasksListDialog>(_dialogSource->GetTasksListDialogTemplate());
     dialog.AddHiddenHandler(this, std::move(hiddenHandler));

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "location/scenery/CameraController.h"
 #include "support/CityTest.h"
+#include "support/TallScreen.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 
 namespace Vorsa {
@@ -51,13 +52,7 @@ TEST_F(SceneryTest, TheStairsReachEachFloorAndBreakOffBelowTheLast) {
 
 class TallSceneryTest : public SceneryTest {
 protected:
-    TallSceneryTest() : SceneryTest(Tall()) {}
-
-    static Options Tall() {
-        Options options;
-        options.engine.screenPixels = {1080, 2340};
-        return options;
-    }
+    TallSceneryTest() : SceneryTest(TallScreen()) {}
 };
 
 TEST_F(TallSceneryTest, ABuildingShorterThanTheScreenDoesNotScroll) {

@@ -1,13 +1,17 @@
 #include "core/Context.h"
 #include "core/data/DataHelper.h"
 #include "economy/wallet/PlayerState.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
 #include "minigames/attempts/AttemptController.h"
 #include "minigames/escape/GD.h"
 #include "minigames/escape/GameControll.h"
+#include "minigames/escape/SignScr.h"
 #include "minigames/escape/WeaponScr.h"
 #include "support/ArcadeTest.h"
 #include "support/Pilots.h"
+#include "support/TallScreen.h"
 
 namespace Vorsa {
 namespace {
@@ -17,7 +21,8 @@ using State = GameControll::State;
 
 class EscapeGameTest : public ArcadeTest {
 protected:
-    EscapeGameTest() : ArcadeTest("Escape", LockType::EscapeGame, "Escape") {}
+    explicit EscapeGameTest(Options options = {})
+        : ArcadeTest("Escape", LockType::EscapeGame, "Escape", std::move(options)) {}
 
     static State Now() { return Find<GameControll>()->CurrentState(); }
     static PersController& Pers() { return *Find<PersController>(); }
@@ -39,6 +44,33 @@ protected:
         return game.TextOf("Advice");
     }
 };
+
+class TallEscapeTest : public EscapeGameTest {
+protected:
+    TallEscapeTest() : EscapeGameTest(TallScreen()) {}
+};
+
+TEST_F(TallEscapeTest, ThePointersStayWholeOnTheScreenBesideEachCornerAndAsTheyGlide) {
+    const glm::vec2 pixels = PerRun<Screen>().pixels;
+    const Rect screen = Rect::Around({0, 0}, {Screen::Reference.x, Screen::Reference.x * pixels.y / pixels.x});
+    PullAway();
+    int checked = 0;
+    for (const glm::vec2 way : {glm::vec2(-3400, 7200), glm::vec2(3400, 7200), glm::vec2(-3400, -7200),
+                                glm::vec2(3400, -7200), glm::vec2(-3000, 0), glm::vec2(0, 3000)}) {
+        Find<Destination>()->GetNode().SetPosition(Pers().CurrentPosition() + way);
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Wait(1.0 / 60);
+            for (const SignScr* sign : FindAll<SignScr>()) {
+                const Node& node = sign->GetNode();
+                if (!node.IsActive()) continue;
+                ++checked;
+                const Rect drawn = node.Transform() * node.Require<Image>().picture.Bounds();
+                ASSERT_TRUE(screen.Contains(drawn)) << way.x << " " << way.y << " after " << frame << " frames";
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
+}
 
 TEST(Steering, HeadingsAndTheShorterWayRound) {
     for (const auto& [direction, heading] : std::vector<std::pair<glm::vec2, float>>{

@@ -1,6 +1,9 @@
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
+#include "core/startup/GameController.h"
+#include "driver/Sight.h"
 #include "economy/prizes/ChestUtils.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
@@ -9,10 +12,12 @@
 #include "story/highlights/TutorialHighlightableItem.h"
 #include "story/highlights/TutorialHighlightableItemsHandler.h"
 #include "story/highlights/TutorialInteractionMask.h"
+#include "story/hints/BossInfo.h"
 #include "story/hints/TutorialView.h"
 #include "story/pointers/SwipeButtonHelp.h"
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "support/CityTest.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 namespace Vorsa {
 
@@ -86,6 +91,70 @@ TEST_F(HintsTest, TheGovernorHoldsHisNewsWhileADialogIsOpenAndLeadsToTheMapAndOn
     game.LoadScene("MapScene");
     game.Wait(0.7);
     EXPECT_FALSE(game.Sees("Story/Governor"));
+}
+
+TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIsAndBesideAnyDialog) {
+    const auto areaOf = [](const std::string& target) {
+        const std::vector<Sight::Thing> things = Sight::Matching(target);
+        return things.empty() ? Rect{} : things.front().area;
+    };
+    BuildCity(game, {.floors = 5});
+    game.Wait(1);
+    Find<BossInfo>()->MarkInfo("TutorUpgradeRobbery");
+    game.Drag("20 900", {0, -700}, 0.5);
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+
+    Press("BottomBar/Stats");
+    const Rect cloud = areaOf("BossCloud/Cloud/Text");
+    EXPECT_FALSE(cloud.IsEmpty());
+    EXPECT_FALSE(cloud.Overlaps(areaOf("dialog_stats/Frame")));
+}
+
+TEST_F(HintsTest, TheGovernorsCardTakesTheTapsOnItAndATapBesideItPutsItAway) {
+    LockUtils::OpenGameExtension(LockType::EscapeGame);
+    Context::DataHelper().SetLong("GovernorTutorialController_governor_escape_tutorial", 0);
+    game.LoadScene("MapScene");
+    game.Wait(1);
+    ASSERT_TRUE(game.Sees("Story/Governor"));
+    for (const char* onTheCard : {"360 1000", "160 800"}) {
+        game.Tap(onTheCard);
+        game.Wait(1);
+        EXPECT_TRUE(game.Sees("Story/Governor")) << onTheCard;
+    }
+    game.Tap("360 300");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("Story/Governor"));
+    EXPECT_EQ(PerRun<Scenes>().Current(), "MapScene") << "the tap beside the card reaches nothing else";
+}
+
+TEST_F(HintsTest, WhatOpensByItselfWaitsUntilNoCardOrDialogIsOnTheScreen) {
+    RemoveLock(LockType::Runner);
+    game.Wait(1);
+    ASSERT_TRUE(game.Sees("Story/Governor"));
+    Context::DataHelper().SetLong(GameController::ShownFirstTimeRateAppKey, 0);
+    Find<GameController>()->CheckWhetherNeedToShowRateAppDialog();
+    game.Wait(11);
+    EXPECT_FALSE(game.Sees("dialog_rate_game")) << "over the governor's card";
+
+    Press("Governor/Stand/Card/Action");
+    EXPECT_TRUE(game.Sees("dialog_rate_game"));
+    VorsaDialogsContainer::Current().ShowGetPassiveIncomeDialog(TicksPerHour, 100, {}, {});
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("dialog_get_passive_income")) << "stacked on the prompt";
+    Press("Negative");
+    EXPECT_TRUE(game.Sees("dialog_get_passive_income"));
+}
+
+TEST_F(HintsTest, TheDailyPrizesWaitForTheWelcomeBack) {
+    BuildCity(game, {.floors = 3, .managed = true});
+    game.Relaunch(Day);
+    game.UntilScene("MainScene");
+    game.Until("dialog_get_passive_income");
+    game.Wait(1);
+    EXPECT_FALSE(game.Sees("dialog_daily_prizes"));
+    Press("Collect");
+    EXPECT_TRUE(game.Sees("dialog_daily_prizes"));
 }
 
 TEST_F(HintsTest, LootThatPilesUpPointsAtTheStatisticsUntilTheyHaveBeenOpened) {

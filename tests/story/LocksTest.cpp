@@ -53,6 +53,8 @@ TEST_F(LocksTest, UpgradesOpenLocksAtOnceOrWhenTheLastDialogCloses) {
     };
     for (const Case& c : cases) {
         ClosePlotLocks();
+        // The governor's news of the last case is put away first: while it stands, a tap beside it does only that.
+        if (game.CanTap("Governor/Stand/Card/Close")) Press("Governor/Stand/Card/Close");
         Press("BottomBar/Shop");
         Upgrade(c.floor, 50, LocationType::Village);
         Upgrade(c.floor, c.level);
@@ -61,6 +63,7 @@ TEST_F(LocksTest, UpgradesOpenLocksAtOnceOrWhenTheLastDialogCloses) {
         EXPECT_EQ(OpenPlotLocks(), c.inTheEnd);
     }
 
+    Press("Governor/Stand/Card/Close");
     Press("BottomBar/Shop");
     Upgrade(1, 10);
     Upgrade(5, 10);

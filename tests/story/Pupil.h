@@ -10,6 +10,7 @@
 #include "story/comics/ComicsController.h"
 #include "story/pointers/TutorialArrow.h"
 #include "story/pointers/TutorialUiPointer.h"
+#include "story/pointers/TutorialViewUI.h"
 #include "story/tutorial/TutorialModule.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -60,11 +61,12 @@ private:
     }
 
     bool FollowPointer() {
-        for (const Sight::Thing& thing : Sight::Matching("Tip"))
-            if (const auto point = TargetOf(*thing.node)) {
-                _game.Tap(*point);
-                return true;
-            }
+        for (const char* tip : {"Tip", "Hand/Up", "Hand/Down"})
+            for (const Sight::Thing& thing : Sight::Matching(tip))
+                if (const auto point = TargetOf(*thing.node)) {
+                    _game.Tap(*point);
+                    return true;
+                }
         for (const char* hand : {"SwipeHand", "Swiper"})
             if (_game.Sees(hand) && _game.CanTap("BuyBoard/Track/Handle")) {
                 _game.Drag("BuyBoard/Track/Handle", {-130, 0}, 0.3);
@@ -85,7 +87,7 @@ private:
     static std::optional<std::string> TargetOf(const Node& tip) {
         const Node* root = tip.Parent();
         if (const auto* arrow = tip.GetInParents<TutorialUiPointer>()) root = &arrow->GetNode();
-        const bool isHand = tip.GetInParents<TutorialArrow>() != nullptr;
+        const bool isHand = tip.GetInParents<TutorialArrow>() || tip.GetInParents<TutorialViewUI>();
         const float angle = glm::radians(root->WorldRotation());
         const glm::vec2 ahead = isHand ? glm::vec2(0) : 24.0f * glm::vec2(std::sin(angle), -std::cos(angle));
         const glm::vec2 point = root->ScreenPosition() + ahead;

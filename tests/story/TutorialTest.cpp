@@ -6,6 +6,7 @@
 #include "story/comics/ComicsUtils.h"
 #include "story/locks/LockUtils.h"
 #include "story/pointers/PointerTools.h"
+#include "story/pointers/TutorialViewUI.h"
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "support/GameTest.h"
 #include "support/Syndicate.h"
@@ -66,6 +67,22 @@ protected:
         EXPECT_EQ(VorsaContext::DataHelper().GetRobberyWorkplaces(LocationType::City).size(), 8u);
     }
 
+    /// The pointers in sight that the current step does not own: those on the screen beneath the dialogs and strips.
+    static size_t OptionalPointersInSight() {
+        std::set<const Node*> pointers;
+        for (const Sight::Thing& thing : Sight::Everything()) {
+            const Node& node = *thing.node;
+            if (thing.kind != Sight::Thing::Kind::Picture || node.GetSpace() != Space::Screen ||
+                node.GetInParents<Dialog>() || node.GetInParents<ComicsController>())
+                continue;
+            const Component* pointer = node.GetInParents<TutorialArrow>();
+            if (!pointer) pointer = node.GetInParents<TutorialViewUI>();
+            if (!pointer) pointer = node.GetInParents<TutorialUiPointer>();
+            if (pointer) pointers.insert(&pointer->GetNode());
+        }
+        return pointers.size();
+    }
+
     static bool IsFinished(TUTOR_NAME_ID step) {
         return Context::TutorialModule().Controller().ProgressService().IsFinished(step);
     }
@@ -90,8 +107,14 @@ protected:
 
 TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfterARebirth) {
     Enter();
-    PlayUntil(AllComplete);
+    size_t mostPointers = 0;
+    PlayUntil(AllComplete, [&] {
+        const size_t pointers = OptionalPointersInSight();
+        EXPECT_LE(pointers, 1u) << "at " << EnumName(CurrentStep());
+        mostPointers = std::max(mostPointers, pointers);
+    });
     ExpectTheWholeStory();
+    EXPECT_EQ(mostPointers, 1u) << "the optional pointers were seen";
     for (auto id :
          {INDEPENDENT_POINTER_ID::BonusesButton, INDEPENDENT_POINTER_ID::BonusItemView,
           INDEPENDENT_POINTER_ID::ChestButton, INDEPENDENT_POINTER_ID::ChestItemView, INDEPENDENT_POINTER_ID::Tasks})

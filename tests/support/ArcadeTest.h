@@ -14,8 +14,8 @@ namespace Vorsa {
 /// A game that has just come to a mini-game from its marker on the map.
 class ArcadeTest : public GameTest {
 protected:
-    ArcadeTest(std::string marker, LockType lock, std::string scene)
-        : _marker(std::move(marker)), _lock(lock), _scene(std::move(scene)) {}
+    ArcadeTest(std::string marker, LockType lock, std::string scene, Options options = {})
+        : GameTest(std::move(options)), _marker(std::move(marker)), _lock(lock), _scene(std::move(scene)) {}
 
     void SetUp() override {
         game.UntilScene("MainScene");

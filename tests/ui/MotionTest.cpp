@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "support/StageTest.h"
+#include "support/TallScreen.h"
 #include "ui/motion/IncomeMoneyEffectController.h"
 #include "ui/motion/MovingSceneObject.h"
 #include "ui/motion/YoYoEffect.h"
@@ -96,13 +97,7 @@ TEST_F(MotionTest, AnOpaqueClickButtonLetsTapsThroughItsEmptyCorners) {
 
 class TallScreenTest : public StageTest {
 protected:
-    TallScreenTest() : StageTest(Tall()) {}
-
-    static Options Tall() {
-        Options options;
-        options.engine.screenPixels = {1080, 2340};
-        return options;
-    }
+    TallScreenTest() : StageTest(TallScreen()) {}
 };
 
 TEST_F(TallScreenTest, ItShowsMoreHeightAndTheSameWidth) {

@@ -16,6 +16,7 @@
 #include "ui/dialogs/DialogExtras.h"
 #include "ui/dialogs/DialogSource.h"
 #include "ui/dialogs/DialogsContainer.h"
+#include "ui/dialogs/ScreenCard.h"
 #include "ui/dialogs/ThreeButtonDialog.h"
 #include "ui/dialogs/Toast.h"
 #include "ui/dialogs/ViewVideoDialogController.h"
@@ -53,7 +54,7 @@ namespace Vorsa {
 
 void AddInterfaceTypes(TypeRegistry& types) {
     types.Add<Dialog, DialogSound, InterstitialDialog, OptimizedDialogSource, TemplateDialogSource, DialogsContainer,
-              ThreeButtonDialog, Toast, ViewVideoDialogController, VorsaDialogsContainer>();
+              ScreenCard, ThreeButtonDialog, Toast, ViewVideoDialogController, VorsaDialogsContainer>();
     types.Add<ResolveSavesDialog, SelectLanguageDialog, SettingsDialog>();
     types.Add<ChooseCountDialog, ChooseCountView, Keyboard, KeyboardChooseCountView>();
     types.Add<CountdownTimer, CounterText, DoubleCounterText>();

@@ -22,6 +22,7 @@
 #include "story/hints/TutorialView.h"
 #include "story/pointers/BuyWorkplacePointer.h"
 #include "story/pointers/CrewGuide.h"
+#include "story/pointers/PointerTurn.h"
 #include "story/pointers/RobberyPointer.h"
 #include "story/pointers/SwipeButtonHelp.h"
 #include "story/pointers/TutorHelperArrowRobberyUpgrade.h"
@@ -40,8 +41,9 @@ void AddStoryTypes(TypeRegistry& types) {
     types.Add<TutorialModule, TutorialHighlightableItem, TutorialInteractionMask, TutorialBlackout>();
     types.Add<TutorialInteractionMaskCreator, TutorialViewDebug, TutorHelperArrowActivator>();
     types.Add<BossInfo, BossTutorialController, GovernorTutorialController, FloorsTutorialController, TutorialView>();
-    types.Add<BuyWorkplacePointer, CrewGuide, RobberyPointer, SwipeButtonHelp, TutorHelperArrowRobberyUpgrade,
-              TutorialArrow, TutorialIndependentPointer, TutorialUiPointer, TutorialViewUI>();
+    types.Add<BuyWorkplacePointer, CrewGuide, PointerTurn, RobberyPointer, SwipeButtonHelp,
+              TutorHelperArrowRobberyUpgrade, TutorialArrow, TutorialIndependentPointer, TutorialUiPointer,
+              TutorialViewUI>();
 }
 
 } // namespace Vorsa

@@ -75,7 +75,7 @@ void GameController::LevelWasLoaded() {
 void GameController::CheckPrizes() {
     const LocationController* location = LocationController::Instance();
     if (location && location->CheckFloorsToShowPrize() && DailyPrizeUtils::HasPrize())
-        VorsaDialogsContainer::Current().ShowDailyPrizesDialog();
+        VorsaDialogsContainer::Current().OfferDailyPrizesDialog();
 }
 
 void GameController::CheckWhetherNeedToShowRateAppDialog() {

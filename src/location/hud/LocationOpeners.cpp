@@ -25,7 +25,8 @@ GetPassiveIncomeDialog& VorsaDialogsContainer::ShowGetPassiveIncomeDialog(int64_
                                                                           CollectHandler onX2CollectClicked) {
     auto& dialog = Create<GetPassiveIncomeDialog>(_dialogSource->GetGetPassiveIncomeDialogTemplate());
     dialog.Setup(duration, moneyCount, std::move(onRegularCollectClicked), std::move(onX2CollectClicked));
-    return Open(dialog);
+    ShowWhenFree(dialog);
+    return dialog;
 }
 
 GetPassiveIncomeDialog& VorsaDialogsContainer::ShowCityPassiveIncomeDialog(int64_t duration, double moneyCount,
@@ -33,7 +34,7 @@ GetPassiveIncomeDialog& VorsaDialogsContainer::ShowCityPassiveIncomeDialog(int64
                                                                            CollectHandler onX2CollectClicked) {
     auto& dialog = Create<GetPassiveIncomeDialog>(_dialogSource->GetCityPassiveIncomeDialogTemplate());
     dialog.Setup(duration, moneyCount, std::move(onRegularCollectClicked), std::move(onX2CollectClicked));
-    ShowDialogDelayed(dialog);
+    ShowWhenFree(dialog);
     return dialog;
 }
 

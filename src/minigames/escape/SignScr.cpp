@@ -35,15 +35,20 @@ void SignScr::Follow(glm::vec2 camera) {
     if (isDestination) SetDistance(std::floor(glm::distance(camera, target->Position()) / 10));
 }
 
+glm::vec2 SignScr::Reach() const {
+    const float inset = Margin + GetNode().Require<Image>().picture.Bounds().Size().x / 2;
+    return glm::max(GetNode().Parent()->Size() / 2.0f - inset, glm::vec2(0));
+}
+
 glm::vec2 SignScr::EdgePoint(glm::vec2 camera) const {
     const glm::vec2 way = target->Position() - camera;
-    const glm::vec2 halves = glm::abs(way) / (GetNode().Parent()->Size() / 2.0f);
+    const glm::vec2 halves = glm::abs(way) / glm::max(Reach(), glm::vec2(1));
     return way == glm::vec2(0) ? way : way / std::max(halves.x, halves.y);
 }
 
 float SignScr::EdgeRotation() const {
     const glm::vec2 at = GetNode().At();
-    const glm::vec2 edge = GetNode().Parent()->Size() / 2.0f - Margin;
+    const glm::vec2 edge = Reach() - Margin;
     if (std::abs(at.x) >= edge.x) return at.x < 0 ? 90 : -90;
     return at.y <= -edge.y ? 180 : 0;
 }

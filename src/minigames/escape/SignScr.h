@@ -7,7 +7,8 @@ namespace Vorsa {
 
 class Label;
 
-/// A pointer on the edge of its parent's rectangle, shown while its target is out of sight.
+/// A pointer along the edge of its parent's rectangle, shown while its target is out of sight. Its tip keeps half its
+/// width and a margin from the edge, so that all of it stays inside at any rotation.
 class SignScr : public Component {
 public:
     /// The destination's pointer glides, and shows how far there is to go.
@@ -17,6 +18,8 @@ public:
     bool HasTarget() const { return target && target->IsActive(); }
 
 private:
+    /// Half of the rectangle within which the tip moves.
+    glm::vec2 Reach() const;
     glm::vec2 EdgePoint(glm::vec2 camera) const;
     float EdgeRotation() const;
     void SetDistance(double distance);

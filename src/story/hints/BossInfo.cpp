@@ -1,20 +1,69 @@
 #include "story/hints/BossInfo.h"
 
 #include "core/Context.h"
+#include "engine/scene/Find.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Group.h"
 #include "story/tutorial/TutorialModule.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 #include "ui/localization/LocalizedText.h"
+
+#include <algorithm>
 
 namespace Vorsa {
 
 namespace {
+
 constexpr float FadeSeconds = 0.25f;
+/// Above the dialogs, whose layer is 100, and beneath the comic strips, at 150.
+constexpr int OverDialogs = 120;
+/// Pixels kept free between the cloud and a dialog's frame or the screen's edge.
+constexpr float Gap = 8;
+/// Kept free above and below a frame for the pointers that stand on its edge, such as one at its close button.
+constexpr float PointerRoom = 64;
+
+/// On the screen, with what sticks out of it: a ribbon, a close button.
+Rect ScreenRect(const Node& node) {
+    Rect rect = node.Transform() * node.Bounds();
+    for (const auto& child : node.Children())
+        if (child->IsActive() && child->Size() != glm::vec2(0)) rect = rect.Union(child->Transform() * child->Bounds());
+    return rect;
 }
+
+} // namespace
 
 void BossInfo::OnCreated() {
     for (const auto& piece : {_bigCloud, _medCloud, _minCloud}) piece->alpha = 0;
+    _home = GetNode().At();
     Context::TutorialModule().InjectBossInfoComponent(this);
+}
+
+void BossInfo::OnLateFrame() {
+    Node& cloud = GetNode();
+    const auto* dialogs = Find<VorsaDialogsContainer>();
+    Dialog* top = dialogs ? dialogs->TopDialog() : nullptr;
+    const Node* frame = top ? top->GetNode().Find("Frame") : nullptr;
+    if (!frame) {
+        cloud.order.reset();
+        cloud.SetAt(_home);
+        return;
+    }
+    cloud.order = OverDialogs;
+    cloud.SetLocalPosition(PlaceBeside(*frame));
+}
+
+glm::vec2 BossInfo::PlaceBeside(const Node& frame) const {
+    const Node& screen = *GetNode().Parent();
+    const Rect area = screen.Transform() * screen.Bounds();
+    const Rect taken = ScreenRect(frame).Grown({0, PointerRoom});
+    const float half = GetNode().Size().y / 2 + Gap;
+    float y = area.max.y - half;
+    if (area.max.y - taken.max.y >= 2 * half)
+        y = (area.max.y + taken.max.y) / 2;
+    else if (taken.min.y - area.min.y >= 2 * half)
+        y = (area.min.y + taken.min.y) / 2;
+    return screen.Transform().Inverse() * glm::vec2(area.Center().x, y);
 }
 
 void BossInfo::MarkInfo(std::string messageKey) {

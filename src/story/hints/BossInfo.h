@@ -10,7 +10,8 @@ namespace Vorsa {
 class Group;
 class LocalizedText;
 
-/// The boss's speech cloud, which tells the player what the current step asks for.
+/// The boss's speech cloud, which tells the player what the current step asks for. It stands on the screen, above the
+/// world and beneath the dialogs; while a dialog is shown it moves where the dialog leaves it room, above the dialog.
 class BossInfo : public Component {
 public:
     /// Clears the cloud and builds it up again with that text.
@@ -19,6 +20,9 @@ public:
 
 private:
     void OnCreated() override;
+    void OnLateFrame() override;
+    /// Where the cloud's rectangle fits beside the dialog's frame, else at the screen's top.
+    glm::vec2 PlaceBeside(const Node& frame) const;
     void Enable();
     /// Gives the last of the fades.
     Tween Disable();
@@ -32,6 +36,8 @@ private:
     /// Multiplies every duration.
     float _animationSpeedScale = 1;
     std::string _messageKey;
+    /// Where it stands while no dialog is shown.
+    glm::vec2 _home{0};
     BOOST_DESCRIBE_CLASS(BossInfo, (Component), (), (), (_bigCloud, _medCloud, _minCloud, _info, _animationSpeedScale))
 };
 

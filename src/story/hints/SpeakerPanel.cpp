@@ -11,6 +11,12 @@ void SpeakerPanel::OnCreated() {
         // Taken out first: the action may give the panel its next one.
         if (const auto action = std::exchange(_action, {})) action();
     });
+    for (const Ref<Button>& putAway : {_closeButton, _besideButton})
+        if (putAway)
+            putAway->Clicked.Add(this, [this] {
+                GetNode().SetActive(false);
+                _action = {};
+            });
 }
 
 void SpeakerPanel::Prepare(std::string_view textKey, std::function<void()> action) {

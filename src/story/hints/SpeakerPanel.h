@@ -11,7 +11,7 @@ class Button;
 class LocalizedText;
 
 /// A character who steps in with one text and one button. It lies beneath dialogs and is off until it has something to
-/// say.
+/// say. The cross, or a tap beside the card, puts it away without its action until it is given the next.
 class SpeakerPanel : public Component {
 protected:
     void OnCreated() override;
@@ -23,8 +23,11 @@ protected:
 private:
     Ref<LocalizedText> _text;
     Ref<Button> _actionButton;
+    Ref<Button> _closeButton;
+    /// Covers the screen beneath the card.
+    Ref<Button> _besideButton;
     std::function<void()> _action;
-    BOOST_DESCRIBE_CLASS(SpeakerPanel, (Component), (), (), (_text, _actionButton))
+    BOOST_DESCRIBE_CLASS(SpeakerPanel, (Component), (), (), (_text, _actionButton, _closeButton, _besideButton))
 };
 
 } // namespace Vorsa

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/messages/Messenger.h"
+#include "story/pointers/PointerTurn.h"
 #include "story/pointers/TutorialUiPointer.h"
 #include "story/tutorial/StepCompletion.h"
 #include "story/tutorial/TutorialModule.h"
@@ -20,6 +21,7 @@ void TutorialIndependentPointer::TryEnable() {
         return;
     _isDisplayed = true;
     _executablePointer = &tutorial.DefaultPointer().Instantiate<TutorialUiPointer>(_parent.Get());
+    _executablePointer->GetNode().Add<PointerTurn>();
     _executablePointer->SetupPointer();
     Messenger::AddListener(_completitionID, this, &TutorialIndependentPointer::RemoveCallback);
 }

@@ -20,6 +20,8 @@ public:
     /// Shows a copy that the caller has made and set up.
     void ShowDialog(Dialog& dialog) { Controller().ShowDialog(dialog); }
     bool HasActiveDialog() const { return _dialogController && _dialogController->HasActiveDialog(); }
+    /// The dialog that is shown above the others, if any.
+    Dialog* TopDialog() const { return HasActiveDialog() ? _dialogController->GetDialogs().back().Get() : nullptr; }
     /// Closes the top dialog; false when there is none.
     bool OnBackKey();
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "engine/scene/Routine.h"
+#include "ui/dialogs/ScreenCard.h"
 #include "ui/dialogs/ViewVideoDialogController.h"
 #include "ui/settings/ResolveSavesDialog.h"
 #include "ui/settings/SelectLanguageDialog.h"
@@ -27,10 +28,14 @@ VorsaDialogsContainer& VorsaDialogsContainer::Current() {
     return *container;
 }
 
-void VorsaDialogsContainer::ShowDialogDelayed(Dialog& dialog) { StartRoutine(ShowAtEndOfFrame(&dialog)); }
+void VorsaDialogsContainer::ShowWhenFree(Dialog& dialog) {
+    dialog.GetNode().SetActive(false);
+    StartRoutine(ShowWhenFreeRoutine(&dialog));
+}
 
-Routine VorsaDialogsContainer::ShowAtEndOfFrame(Ref<Dialog> dialog) {
+Routine VorsaDialogsContainer::ShowWhenFreeRoutine(Ref<Dialog> dialog) {
     co_await EndOfFrame();
+    while (dialog && (HasActiveDialog() || ScreenCard::AnyShown())) co_await NextFrame();
     if (dialog) ShowDialog(*dialog);
 }
 
@@ -38,7 +43,8 @@ ThreeButtonDialog& VorsaDialogsContainer::ShowRateGameDialog(const std::string& 
                                                              Handler positiveHandler, Handler negativeHandler) {
     auto& dialog = Create<ThreeButtonDialog>(_dialogSource->GetRateGameDialogTemplate());
     dialog.SetTitle(titleKey).SetMessage(messageKey);
-    return Open(WithAnswers(dialog, std::move(positiveHandler), std::move(negativeHandler)));
+    ShowWhenFree(WithAnswers(dialog, std::move(positiveHandler), std::move(negativeHandler)));
+    return dialog;
 }
 
 ThreeButtonDialog& VorsaDialogsContainer::ShowSelectLanguageDialog(Handler positiveHandler, Handler negativeHandler) {

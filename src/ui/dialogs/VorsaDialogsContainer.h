@@ -55,10 +55,12 @@ public:
     /// The catalogue of the current scene; a scene without one is an error.
     static VorsaDialogsContainer& Current();
 
-    /// Shows a dialog that is already set up, at the end of this frame.
-    void ShowDialogDelayed(Dialog& dialog);
+    /// Shows a dialog that is already set up, at the end of this frame or later, once no other dialog and no card
+    /// is on the screen: the way for what opens by itself. Until then the dialog is off.
+    void ShowWhenFree(Dialog& dialog);
 
     // Questions and settings
+    /// Shown once the screen is free; see `ShowWhenFree`.
     ThreeButtonDialog& ShowRateGameDialog(const std::string& titleKey, const std::string& messageKey,
                                           Handler positiveHandler, Handler negativeHandler);
     ThreeButtonDialog& ShowSelectLanguageDialog(Handler positiveHandler, Handler negativeHandler);
@@ -82,10 +84,10 @@ public:
     /// With a handler the positive button announces a video; an amount above 0 is shown as its pay.
     ThreeButtonDialog& ShowNoMoneyDialog(const std::string& titleKey, const std::string& messageKey,
                                          Handler positiveHandler, double moneyAmount);
+    /// This and the next are shown once the screen is free; see `ShowWhenFree`.
     GetPassiveIncomeDialog& ShowGetPassiveIncomeDialog(int64_t duration, double moneyCount,
                                                        CollectHandler onRegularCollectClicked,
                                                        CollectHandler onX2CollectClicked);
-    /// Shown at the end of the frame.
     GetPassiveIncomeDialog& ShowCityPassiveIncomeDialog(int64_t duration, double moneyCount,
                                                         CollectHandler onRegularCollectClicked,
                                                         CollectHandler onX2CollectClicked);
@@ -118,6 +120,8 @@ public:
     ChectsDialog& ShowChestsListDialog();
     void ShowLaboratoryDialog();
     void ShowDailyPrizesDialog();
+    /// The same dialog, offered by itself: shown once the screen is free; see `ShowWhenFree`.
+    void OfferDailyPrizesDialog();
     TasksListDialog& ShowTasksListDialog(Dialog::DialogHiddenHandler hiddenHandler);
     void ShowRouletteDialog();
     ShopDialog& ShowShopDialog();
@@ -130,7 +134,7 @@ public:
     WantedDescriptionDialog& ShowWantedDescriptionDialog(const WantedPerson& wantedPerson, Handler onConfirm);
 
 private:
-    Routine ShowAtEndOfFrame(Ref<Dialog> dialog);
+    Routine ShowWhenFreeRoutine(Ref<Dialog> dialog);
 
     Ref<DialogSource> _dialogSource;
     BOOST_DESCRIBE_CLASS(VorsaDialogsContainer, (DialogsContainer), (), (), (_dialogSource))
