@@ -1,6 +1,8 @@
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
+#include "crash/Drive.h"
 #include "economy/EconomyTest.h"
+#include "economy/bonuses/GlobalCapacityBoostController.h"
 #include "economy/income/ActiveX2Controller.h"
 #include "economy/income/BackgroundWorkController.h"
 #include "economy/income/IncomeHelper.h"
@@ -8,12 +10,16 @@
 #include "economy/packs/PremPurchaseUtils.h"
 #include "engine/scene/Find.h"
 
+#include <thread>
+
 namespace Vorsa {
 
 namespace {
 
 constexpr char Offer[] = "dialog_get_passive_income";
 constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
+constexpr double Year = 365 * Day;
 
 /// A staffed City, seen from the map, so that absences are all that earns.
 class AbsenceTest : public EconomyTest {
@@ -72,10 +78,84 @@ TEST_F(AbsenceTest, IsKeptWhileNoDialogCanShowAndThroughAClockSetBackAndARelaunc
     FindWithTag("MainCanvas")->SetActive(false);
     ReturnAfter(Hour);
     ReturnAfter(-5 * Hour);
+    // The clock is still four hours short of the latest time seen: those hours are no absence.
     Relaunch(2 * Hour);
+    Relaunch(4 * Hour);
     Enter();
     game.Tap("Collect");
-    EXPECT_THAT(HoursPaid(), About(3));
+    EXPECT_THAT(HoursPaid(), About(2));
+}
+
+TEST_F(AbsenceTest, NoSpanOfTimeIsPaidTwiceWhereverTheClockGoes) {
+    // Played for a while a year back, then launched again on the right clock an hour later; twice.
+    for (const double hours : {1.0, 2.0}) {
+        Relaunch(-Year);
+        Enter();
+        game.Wait(8);
+        Relaunch(Year + Hour);
+        Enter();
+        game.Tap("Collect");
+        EXPECT_NEAR(HoursPaid(), hours, 0.01);
+    }
+    // A year ahead is an absence like any other, but not once more after the clock went back and ahead again.
+    Relaunch(Year);
+    Enter();
+    game.Tap("Collect");
+    const double paid = HoursPaid();
+    EXPECT_NEAR(paid, 2 + Year / Hour, 0.01);
+    for (const double seconds : {-Year, Year}) {
+        Relaunch(seconds);
+        Enter();
+        EXPECT_FALSE(game.Sees(Offer));
+    }
+    EXPECT_THAT(HoursPaid(), About(paid));
+}
+
+TEST_F(AbsenceTest, ABoostThatEndsDuringTheAbsenceAddsNothingToIt) {
+    VorsaContext::GlobalCapacityBoostController().AssignCapacityBoostRate(GlobalCapacityBoostType::Helicopter,
+                                                                          GlobalCapacityBoost(60, 10));
+    ReturnAfter(600);
+    game.Tap("Collect");
+    EXPECT_THAT(HoursPaid(), About(600 / Hour));
+}
+
+/// The driver beside this program, which plays the real game in a process of its own.
+std::filesystem::path DriverProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vorsa-drive";
+}
+
+bool AwaitLine(Crash::Drive& drive, std::string_view start) {
+    const auto deadline = Crash::Clock::now() + std::chrono::seconds(30);
+    while (const auto line = drive.ReadLine(deadline))
+        if (line->starts_with(start)) return true;
+    return false;
+}
+
+TEST_F(AbsenceTest, AGameKilledWhileItsOfferIsOnScreenLeavesItToBeMadeAgainOrPaidOnce) {
+    const TempFolder logFolder;
+    struct Case {
+        bool paysTwice;
+        const char* play;
+    };
+    // Killed before the Collect, after it, or between the pack's two payments; the day is paid once (twice with the
+    // pack), and so are the three minutes since. The child's seconds of play in the City earn a few minutes' worth.
+    for (const Case& killed : {Case{false, ""}, Case{false, "tap Collect\nwait 1\n"}, Case{true, "tap Collect\n"}}) {
+        PremPurchaseUtils::SetPurchased(PremPurchaseType::X2_PASSIVE_INCOME, killed.paysTwice);
+        const double before = HoursPaid();
+        game.Quit();
+        const std::string now = FormatIsoTime(game.GetClock().UtcTicks() + static_cast<int64_t>(Day) * TicksPerSecond);
+        Crash::Drive child(DriverProgram(), dataFolder.Path(), logFolder.Path() / "drive.log", now);
+        child.Send(fmt::format("until {}\n{}mark 1\n", Offer, killed.play));
+        ASSERT_TRUE(AwaitLine(child, "mark 1"));
+        // Long enough for the writer to have saved all that the child had done.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        child.Kill();
+        Relaunch(Day + 180);
+        Enter();
+        if (game.Sees(Offer)) game.Tap("Collect");
+        game.Wait(4);
+        EXPECT_NEAR(HoursPaid() - before, (24 + 1.0 / 20) * (killed.paysTwice ? 2 : 1), 0.2) << killed.play;
+    }
 }
 
 TEST_F(AbsenceTest, IsPaidWhenItsDialogDiesButNotIntoANewGame) {

@@ -68,7 +68,9 @@ void GlobalCapacityBoostController::OnStart() {
     });
 }
 
-void GlobalCapacityBoostController::OnFrame() {
+void GlobalCapacityBoostController::OnFrame() { CatchUp(); }
+
+void GlobalCapacityBoostController::CatchUp() {
     if (_timerEndTics && UtcNow() >= *_timerEndTics) {
         _timerEndTics.reset();
         UpdateState();

@@ -21,6 +21,9 @@ public:
     /// Starts the boost in place of the source's last one.
     void AssignCapacityBoostRate(GlobalCapacityBoostType source, GlobalCapacityBoost boost);
     void UpdateState();
+    /// Lets a boost whose time is up stop applying now rather than at the next frame, as before an offer for an
+    /// absence that it has not lasted.
+    void CatchUp();
     void AssignBoosts();
     /// Ends every boost, the stored ones too.
     void ClearBoosts();

@@ -46,6 +46,8 @@ void OfflineOffer::PayWhenDestroyed(Dialog& dialog, int64_t duration) {
     dialog.GetNode().Add<DestructionHook>([offer = shared_from_this(), duration] { offer->PayUpTo(1, duration); });
 }
 
+bool OfflineOffer::IsOpen() const { return _sharesPaid == 0 && Context::DataHelper().Generation() == _generation; }
+
 void OfflineOffer::PayUpTo(int shares, int64_t duration) {
     if (shares <= _sharesPaid || Context::DataHelper().Generation() != _generation) return;
     const int paidBefore = std::exchange(_sharesPaid, shares);

@@ -24,6 +24,8 @@ public:
     void CollectX2PassiveIncome(Dialog& dialog, int64_t duration);
     /// Pays the plain amount should the dialog be destroyed uncollected.
     void PayWhenDestroyed(Dialog& dialog, int64_t duration);
+    /// Nothing has been paid yet, and the game it was made for is still there.
+    bool IsOpen() const;
 
 private:
     void PayUpTo(int shares, int64_t duration);
