@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/HangUp.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -70,6 +72,7 @@ Window::Window(glm::ivec2 screenPixels, Place place)
     : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
     StartVideo(place);
     const bool desktop = place == Place::Desktop;
+    if (desktop) WatchHangUp();
     const glm::ivec2 size = desktop ? FittedToDisplay(screenPixels) : screenPixels;
     _window.reset(SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
@@ -102,6 +105,7 @@ void Window::Present() {
 void Window::KeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 std::optional<WindowEvent> Window::Poll() {
+    if (TakeHangUp()) return WindowEvent{Kind::Quit};
     for (SDL_Event event; SDL_PollEvent(&event);)
         if (const auto translated = Translate(event)) return translated;
     return std::nullopt;
