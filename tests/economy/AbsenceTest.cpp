@@ -1,6 +1,5 @@
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
-#include "crash/Drive.h"
 #include "economy/EconomyTest.h"
 #include "economy/bonuses/GlobalCapacityBoostController.h"
 #include "economy/income/ActiveX2Controller.h"
@@ -9,8 +8,7 @@
 #include "economy/income/IncomeUtils.h"
 #include "economy/packs/PremPurchaseUtils.h"
 #include "engine/scene/Find.h"
-
-#include <thread>
+#include "support/Killed.h"
 
 namespace Vorsa {
 
@@ -119,20 +117,7 @@ TEST_F(AbsenceTest, ABoostThatEndsDuringTheAbsenceAddsNothingToIt) {
     EXPECT_THAT(HoursPaid(), About(600 / Hour));
 }
 
-/// The driver beside this program, which plays the real game in a process of its own.
-std::filesystem::path DriverProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vorsa-drive";
-}
-
-bool AwaitLine(Crash::Drive& drive, std::string_view start) {
-    const auto deadline = Crash::Clock::now() + std::chrono::seconds(30);
-    while (const auto line = drive.ReadLine(deadline))
-        if (line->starts_with(start)) return true;
-    return false;
-}
-
 TEST_F(AbsenceTest, AGameKilledWhileItsOfferIsOnScreenLeavesItToBeMadeAgainOrPaidOnce) {
-    const TempFolder logFolder;
     struct Case {
         bool paysTwice;
         const char* play;
@@ -143,13 +128,8 @@ TEST_F(AbsenceTest, AGameKilledWhileItsOfferIsOnScreenLeavesItToBeMadeAgainOrPai
         PremPurchaseUtils::SetPurchased(PremPurchaseType::X2_PASSIVE_INCOME, killed.paysTwice);
         const double before = HoursPaid();
         game.Quit();
-        const std::string now = FormatIsoTime(game.GetClock().UtcTicks() + static_cast<int64_t>(Day) * TicksPerSecond);
-        Crash::Drive child(DriverProgram(), dataFolder.Path(), logFolder.Path() / "drive.log", now);
-        child.Send(fmt::format("until {}\n{}mark 1\n", Offer, killed.play));
-        ASSERT_TRUE(AwaitLine(child, "mark 1"));
-        // Long enough for the writer to have saved all that the child had done.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        child.Kill();
+        const int64_t now = game.GetClock().UtcTicks() + static_cast<int64_t>(Day) * TicksPerSecond;
+        ASSERT_EQ(PlayAndKill(dataFolder.Path(), fmt::format("until {}\n{}", Offer, killed.play), now), "");
         Relaunch(Day + 180);
         Enter();
         if (game.Sees(Offer)) game.Tap("Collect");
