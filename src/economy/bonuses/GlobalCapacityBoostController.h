@@ -35,6 +35,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnBoostReceived(const Bundle& bundle);
+    void OnClockSetBack(int64_t ticks);
 
     std::map<GlobalCapacityBoostType, GlobalCapacityBoost> _boosts;
     GlobalCapacityBoost _current;
