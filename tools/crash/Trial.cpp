@@ -12,16 +12,16 @@
 namespace Vorsa::Crash {
 namespace {
 
-/// A hundred days, so that the offer shows in a wallet that the testing panel has filled.
+/// A hundred days away.
 constexpr int AwaySeconds = 100 * 86400;
 /// The game keeps an absence shorter than this to itself.
 constexpr int64_t ShortestOffer = 120 * 10'000'000LL;
 
 /// A floor and its managers, so that time away earns and is offered.
 constexpr char Staffing[] =
-    "try-tap Collect\nwait 0.5\ntry-tap Frame/Close\nwait 0.4\n"
+    "wait 2\ntry-tap dialog_daily_prizes/Frame/Close\nwait 0.5\ntry-tap Collect\nwait 1\ntry-tap Frame/Close\nwait 0.4\n"
     "try-tap Testing/Open\nwait 0.4\ntry-tap Money/Add\ntry-tap Diamonds/Add\ntry-tap dialog_testing/Frame/Close\n"
-    "wait 0.4\ndrag BuyBoard/Track/Handle -500 0 0.3\nwait 1\n"
+    "wait 0.4\ntry-drag BuyBoard/Track/Handle -500 0 0.3\nwait 1\n"
     "try-tap Floor1/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
     "try-tap Frame/Close\nwait 0.5\n"
     "try-tap Collecting/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
@@ -29,11 +29,8 @@ constexpr char Staffing[] =
     "try-tap Delivering/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
     "try-tap Frame/Close\nwait 0.5\n";
 
-/// The wallet as the save holds it may differ from the driver's figure in its last digit.
-bool SameMoney(double a, double b) {
-    const double larger = std::max(std::abs(a), std::abs(b));
-    return std::abs(a - b) <= 2 * (std::nextafter(larger, HUGE_VAL) - larger);
-}
+/// The save keeps fifteen digits of the wallet.
+bool SameMoney(double a, double b) { return std::abs(a - b) <= 1e-14 * std::max(std::abs(a), std::abs(b)); }
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -89,7 +86,8 @@ bool Trial::Step(Drive& drive, const std::string& lines, Clock::time_point killA
         int64_t generation = 0;
         Purse purse;
         int offerShown = 0;
-        fields >> generation >> purse.unpaidAbsence >> purse.money >> offerShown;
+        std::string scene;
+        fields >> generation >> purse.unpaidAbsence >> purse.money >> offerShown >> scene;
         // Once for each offer, however long it stays.
         if (offerShown == 1 && purse.unpaidAbsence < ShortestOffer && !_changes.back().offerShown)
             Fault(fmt::format("the offer on screen at mark {} is not stored: a kill would lose it", mark));
@@ -106,7 +104,7 @@ bool Trial::Step(Drive& drive, const std::string& lines, Clock::time_point killA
         }
         State marked = _changes.back().after;
         marked.mark = mark;
-        _changes.push_back({marked, now, "mark", purse, offerShown == 1});
+        _changes.push_back({marked, now, "mark", purse, offerShown == 1, _watching && scene == "MapScene"});
         return true;
     }
     return false;
@@ -144,14 +142,23 @@ std::string Trial::Pick() {
 
 bool Trial::AwayAndBack(Drive& drive, Clock::time_point& killAt) {
     ++_figures.offers;
-    if (!Step(drive, "try-tap Collect\nwait 0.3\ntry-tap BottomBar/Map\nwait 1.5\n", killAt)) return false;
+    // An empty wallet shows the payment to the last coin; the testing panel's Add squares what is there.
+    if (!Step(drive,
+              "try-tap Collect\nwait 0.3\ntry-tap Testing/Open\nwait 0.4\ntry-tap Money/Remove\n"
+              "try-tap dialog_testing/Frame/Close\nwait 0.4\ntry-tap BottomBar/Map\nwait 1.5\n",
+              killAt))
+        return false;
+    _watching = true;
     _awaySeconds += AwaySeconds;
-    if (!Step(drive, fmt::format("away {}\nwait 0.5\n", AwaySeconds), killAt)) return false;
-    if (Chance(0, 1) < 0.5)
-        killAt = std::min(killAt, Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                     std::chrono::duration<double>(Chance(0, 0.3))));
-    return Step(drive, "try-tap Collect\nwait 0.5\n", killAt) &&
-           Step(drive, "try-tap Markers/City\nuntil TopBar/Settings\n", killAt);
+    const bool played = [&] {
+        if (!Step(drive, fmt::format("away {}\nwait 0.5\n", AwaySeconds), killAt)) return false;
+        if (Chance(0, 1) < 0.5)
+            killAt = std::min(killAt, Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                         std::chrono::duration<double>(Chance(0, 0.3))));
+        return Step(drive, "try-tap Collect\nwait 0.5\n", killAt);
+    }();
+    _watching = false;
+    return played && Step(drive, "try-tap Markers/City\nuntil TopBar/Settings\n", killAt);
 }
 
 void Trial::Play(Drive& drive, Clock::time_point killAt) {
@@ -205,6 +212,7 @@ void Trial::PlayOnce(int run) {
     _pending.reset();
     _inFlight.reset();
     _generation = 0;
+    _watching = false;
 
     Drive drive(_settings.drive, Data(), _settings.folder / "drive.log", now);
     Play(drive, killAt);
@@ -290,7 +298,7 @@ void Trial::CheckOffer(const SavedState& saved, std::vector<Change>::const_itera
     const auto next = std::next(at);
     const bool shown = at->offerShown || (next != _changes.end() && next->offerShown);
     _figures.killsWithOffer += shown ? 1 : 0;
-    if (!at->offerShown) return;
+    if (!at->offerShown || !at->watched) return;
     const Purse& before = at->purse;
     const Purse& now = saved.purse;
     const bool owed = now.unpaidAbsence >= before.unpaidAbsence;
@@ -300,8 +308,10 @@ void Trial::CheckOffer(const SavedState& saved, std::vector<Change>::const_itera
         const bool asAfter = now.unpaidAbsence == next->purse.unpaidAbsence && SameMoney(now.money, next->purse.money);
         const bool asBefore = owed && !paid;
         if (!asAfter && !asBefore)
-            Fault(fmt::format("the save holds an absence of {} ticks and {} money: the offer of {} ticks was {}",
-                              now.unpaidAbsence, now.money, before.unpaidAbsence, owed ? "paid twice" : "lost"));
+            Fault(fmt::format("the save holds an absence of {} ticks and {} money, where the driver had {} and {} with "
+                              "the offer on screen and {} and {} after it: the offer was {}",
+                              now.unpaidAbsence, now.money, before.unpaidAbsence, before.money,
+                              next->purse.unpaidAbsence, next->purse.money, owed ? "paid twice" : "lost"));
         return;
     }
     if (!owed && !paid)

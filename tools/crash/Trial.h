@@ -18,6 +18,8 @@ struct Change {
     Purse purse;
     /// The offer for an absence was on screen, unpaid as far as the driver had reported.
     bool offerShown = false;
+    /// On the map with a wallet just emptied, where nothing but the offer moves the money.
+    bool watched = false;
 };
 
 /// What the command line sets.
@@ -87,6 +89,8 @@ private:
     std::optional<int64_t> _inFlight;
     int64_t _generation = 0;
     int64_t _lastMark = 0;
+    /// The steps on the map, whose moments are `watched`.
+    bool _watching = false;
     /// The game time that the absences have added to the clock, which the next run starts after.
     double _awaySeconds = 0;
     bool _started = false;

@@ -208,8 +208,8 @@ void Driver::PrintStats(std::ostream& out) {
 void Driver::Mark(int64_t number, std::ostream& out) {
     DataHelper& store = Context::DataHelper();
     store.SetLong(MarkName, number);
-    fmt::print(out, "mark {} {} {} {} {}\n", number, store.Generation(), store.GetLong(UnpaidAbsenceName),
-               PlayerState::GetMoneyCount(), Sees("dialog_get_passive_income") ? 1 : 0);
+    fmt::print(out, "mark {} {} {} {} {} {}\n", number, store.Generation(), store.GetLong(UnpaidAbsenceName),
+               PlayerState::GetMoneyCount(), Sees("dialog_get_passive_income") ? 1 : 0, PerRun<Scenes>().Current());
 }
 
 void Driver::Quit() {
