@@ -109,6 +109,23 @@ TEST_F(AbsenceTest, NoSpanOfTimeIsPaidTwiceWhereverTheClockGoes) {
     EXPECT_THAT(HoursPaid(), About(paid));
 }
 
+TEST_F(AbsenceTest, AnOfferPaidByAQuitOrALostFocusIsNotMadeAgain) {
+    const std::function<void()> ways[]{[this] { Relaunch(); },
+                                       [this] {
+                                           game.GetEngine().SetFocused(false);
+                                           game.GetEngine().SetFocused(true);
+                                           Relaunch();
+                                       }};
+    double paid = 0;
+    for (const auto& leave : ways) {
+        ReturnAfter(Hour);
+        leave();
+        Enter();
+        EXPECT_FALSE(game.Sees(Offer));
+        EXPECT_THAT(HoursPaid(), About(++paid));
+    }
+}
+
 TEST_F(AbsenceTest, ABoostThatEndsDuringTheAbsenceAddsNothingToIt) {
     VorsaContext::GlobalCapacityBoostController().AssignCapacityBoostRate(GlobalCapacityBoostType::Helicopter,
                                                                           GlobalCapacityBoost(60, 10));

@@ -72,10 +72,10 @@ void IncomeHelper::ProcessPassiveIncome() {
     const double income = IncomeUtils::GetPassiveIncome(absence, *_locationDataContainer);
     if (income <= 0) return Drop(absence);
 
-    const auto offer =
-        std::make_shared<OfflineOffer>(income, "Collect x2 income", [this](int64_t ticks, double amount) {
-            StartRoutine(CollectPassiveIncome(ticks, amount));
-        });
+    const auto offer = std::make_shared<OfflineOffer>(income, absence, "Collect x2 income",
+                                                      [this](int64_t ticks, int64_t settled, double amount) {
+                                                          StartRoutine(CollectPassiveIncome(ticks, amount, settled));
+                                                      });
     Dialog& dialog = dialogs->ShowGetPassiveIncomeDialog(
         absence, income,
         [offer](Dialog& shown, int64_t ticks, double) { offer->CollectRegularPassiveIncome(shown, ticks); },
@@ -85,14 +85,14 @@ void IncomeHelper::ProcessPassiveIncome() {
     _passiveIncomeProcessed = true;
 }
 
-Routine IncomeHelper::CollectPassiveIncome(int64_t duration, double income) {
+Routine IncomeHelper::CollectPassiveIncome(int64_t duration, double income, int64_t settled) {
     const Ref<Node> canvas = FindWithTag("MainCanvas");
     const bool paysTwice = PremPurchaseUtils::IsPurchased(PremPurchaseType::X2_PASSIVE_INCOME);
     DataHelper& data = Context::DataHelper();
     // The absence is settled, and the pack's second payment owed, in the same write as the payment.
     data.Together([&] {
         PlayerState::AppendMoneyCount(income);
-        data.AppendLong(PauseDurationKey, -duration, 0);
+        data.AppendLong(PauseDurationKey, -settled, 0);
         if (paysTwice) data.AppendDouble(SecondPaymentKey, income, 0);
     });
     if (canvas) BurstCoins(*canvas);

@@ -22,9 +22,10 @@ public:
     /// Offers the stored absence, at most once between two pauses and while no earlier offer is open. Where no dialog
     /// can show, the absence is kept.
     void ProcessPassiveIncome();
-    /// Pays the income for `duration` ticks of the stored absence, and pays it again a little later if the player owns
-    /// the pack for that; the second payment is stored as owed until then.
-    Routine CollectPassiveIncome(int64_t duration, double income);
+    /// Pays the income, settles `settled` ticks of the stored absence with it, and pays it again a little later if the
+    /// player owns the pack for that; the second payment is stored as owed until then. `duration` is what the
+    /// collection reports.
+    Routine CollectPassiveIncome(int64_t duration, double income, int64_t settled);
 
 private:
     void OnCreated() override;

@@ -91,19 +91,19 @@ void CityController::ProcessPassiveIncome() {
 }
 
 void CityController::OfferDetails(int64_t duration, double amount) {
-    const auto collect = [screen = Ref(this)](int64_t ticks, double details) {
+    const auto collect = [screen = Ref(this)](int64_t, int64_t settled, double details) {
         DataHelper& data = Context::DataHelper();
         data.Together([&] {
             PlayerState::AppendDetailsCount(details);
-            // The first payment settles the offer; the advert's top-up comes with no ticks.
-            if (ticks == 0) return;
+            // The first payment settles the offer; the advert's top-up settles nothing.
+            if (settled == 0) return;
             data.SetDouble(OfferedDetailsKey, 0);
             data.SetLong(OfferedTicksKey, 0);
         });
         if (screen && screen->IsLive())
             screen->MoveItems(screen->_detailItem, "DetailTarget", details, screen->_UIdialogsParent->Position());
     };
-    const auto offer = std::make_shared<OfflineOffer>(amount, "City get passive x2", collect);
+    const auto offer = std::make_shared<OfflineOffer>(amount, duration, "City get passive x2", collect);
     Dialog& dialog = VorsaDialogsContainer::Current().ShowCityPassiveIncomeDialog(
         duration, amount,
         [offer](Dialog& shown, int64_t ticks, double) { offer->CollectRegularPassiveIncome(shown, ticks); },
