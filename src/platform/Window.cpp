@@ -72,7 +72,6 @@ Window::Window(glm::ivec2 screenPixels, Place place)
     : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
     StartVideo(place);
     const bool desktop = place == Place::Desktop;
-    if (desktop) WatchHangUp();
     const glm::ivec2 size = desktop ? FittedToDisplay(screenPixels) : screenPixels;
     _window.reset(SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));

@@ -20,8 +20,8 @@ struct WindowEvent {
     float notches = 0;
 };
 
-/// The game's window with its drawing surface. Closing it, SIGINT, SIGTERM and SIGHUP (its terminal closed) all arrive
-/// as `Quit`.
+/// The game's window with its drawing surface. Closing it, SIGINT and SIGTERM all arrive as `Quit`, and so does SIGHUP
+/// (its terminal closed) once `WatchHangUp` has run.
 class Window {
 public:
     enum class Place { Desktop, Offscreen };
