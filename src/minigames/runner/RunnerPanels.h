@@ -5,8 +5,6 @@
 #include "engine/scene/Event.h"
 #include "minigames/runner/HoldType.h"
 
-#include <optional>
-
 namespace Vorsa {
 
 class AttemptController;
