@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Clock.h"
+#include "platform/HangUp.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
 
@@ -44,6 +45,8 @@ void Handle(const WindowEvent& event, Engine& engine) {
 }
 
 void Play(Options options) {
+    // From the first moment, so that a terminal closed during the start-up is a quit too.
+    WatchHangUp();
     options.engine.audio = AudioOutput::Device;
     options.engine.seed = std::random_device()();
     const Display display;

@@ -12,6 +12,8 @@
 #include "core/scenes/SceneService.h"
 #include "core/services/AnalyticsHelper.h"
 #include "core/services/ServicesHelper.h"
+#include "core/util/Now.h"
+#include "engine/math/Saturate.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "story/highlights/TutorialHighlightableItemsHandler.h"
@@ -24,10 +26,14 @@ namespace Vorsa {
 
 namespace {
 
+/// A clock that goes back by less between two frames is taken for the machine's own correction of its time.
+constexpr int64_t LargestClockStepBack = 2 * TicksPerSecond;
+
 struct ContextState {
     Ref<Context> live;
     Event<bool> pause;
     Event<bool> focus;
+    Event<int64_t> clockSetBack;
 };
 
 } // namespace
@@ -62,6 +68,7 @@ SceneService& Context::SceneService() { return *Instance()._sceneService; }
 
 Event<bool>& Context::ApplicationPause() { return PerRun<ContextState>().pause; }
 Event<bool>& Context::ApplicationFocus() { return PerRun<ContextState>().focus; }
+Event<int64_t>& Context::ClockSetBack() { return PerRun<ContextState>().clockSetBack; }
 
 void Context::OnCreated() {
     _redundant = Exists();
@@ -84,7 +91,17 @@ void Context::OnStart() {
     TutorialModule().Initialize();
 }
 
-void Context::OnPause(bool paused) { ApplicationPause()(paused); }
+void Context::OnPause(bool paused) {
+    _lastFrameTime = 0;
+    ApplicationPause()(paused);
+}
+
+void Context::OnFrame() {
+    const int64_t now = UtcNow();
+    if (_lastFrameTime != 0 && now < _lastFrameTime - LargestClockStepBack)
+        ClockSetBack()(SaturatingSubtract(_lastFrameTime, now));
+    _lastFrameTime = now;
+}
 
 void Context::OnFocus(bool focused) { ApplicationFocus()(focused); }
 

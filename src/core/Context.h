@@ -59,6 +59,9 @@ public:
     static Event<bool>& ApplicationPause();
     /// True when the game gains the focus, false when it loses it.
     static Event<bool>& ApplicationFocus();
+    /// The calendar clock went back during play, by the ticks given (more than two seconds between two frames, as a
+    /// time sync or the player may do). Timers then run the guard that they run on a return from the background.
+    static Event<int64_t>& ClockSetBack();
 
     bool Redundant() const { return _redundant; }
 
@@ -70,11 +73,14 @@ protected:
 private:
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;
+    void OnFrame() override;
 
     std::unique_ptr<Vorsa::SceneService> _sceneService;
     std::unique_ptr<Vorsa::SceneLoader> _sceneLoader;
     std::unique_ptr<Vorsa::TutorialHighlightableItemsHandler> _highlightableItems;
     bool _redundant = false;
+    /// The clock at the last frame; 0 after a pause, whose return has its own guards.
+    int64_t _lastFrameTime = 0;
 
     BOOST_DESCRIBE_CLASS(Context, (Component), (), (), ())
 };

@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/HangUp.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -138,6 +140,7 @@ void Window::Present() {
 void Window::KeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 std::optional<WindowEvent> Window::Poll() {
+    if (TakeHangUp()) return WindowEvent{Kind::Quit};
     for (SDL_Event event; SDL_PollEvent(&event);)
         if (const auto translated = Translate(event)) return translated;
     return std::nullopt;

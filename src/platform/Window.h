@@ -36,7 +36,8 @@ public:
     static void ShowMessage(const std::string& title, const std::string& text);
 };
 
-/// The game's window with its drawing surface. Closing it, SIGINT and SIGTERM all arrive as `Quit`.
+/// The game's window with its drawing surface. Closing it, SIGINT and SIGTERM all arrive as `Quit`, and so does SIGHUP
+/// (its terminal closed) once `WatchHangUp` has run.
 class Window {
 public:
     enum class Place { Desktop, Offscreen };

@@ -237,6 +237,36 @@ TEST_F(DataStoreTest, AKillDuringRefillsLeavesOneWholeState) {
     EXPECT_EQ(Sql("SELECT count(*), count(DISTINCT Value) FROM HashedLong"), std::to_string(Rows) + "|1;");
 }
 
+TEST_F(DataStoreTest, AKillNeverSplitsChangesMadeTogether) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        TestStore store(file);
+        for (int64_t round = 1;; ++round) {
+            // The pause gives the writer every chance to take the claim without its payment.
+            store.Together([&] {
+                store.SetLong("claim", -round);
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                store.AppendDouble("wallet", 1);
+            });
+            store.SetLong("elsewhere", round);
+            if (round == 40) close(ready[1]);
+        }
+    }
+    close(ready[1]);
+    char none = 0;
+    EXPECT_EQ(read(ready[0], &none, 1), 0);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    const std::string claim = Sql("SELECT -Value FROM HashedLong WHERE PrefName = 'claim'");
+    EXPECT_NE(claim, "");
+    EXPECT_EQ(Sql("SELECT CAST(Value AS INTEGER) FROM HashedDouble WHERE PrefName = 'wallet'"), claim);
+}
+
 TEST_F(DataStoreTest, ChangesMadeWhileTheDiskHasNoRoomWaitAndAreSavedOnceItHas) {
     constexpr int Rows = 2000;
     const pid_t game = fork();

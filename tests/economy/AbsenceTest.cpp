@@ -1,12 +1,14 @@
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "economy/EconomyTest.h"
+#include "economy/bonuses/GlobalCapacityBoostController.h"
 #include "economy/income/ActiveX2Controller.h"
 #include "economy/income/BackgroundWorkController.h"
 #include "economy/income/IncomeHelper.h"
 #include "economy/income/IncomeUtils.h"
 #include "economy/packs/PremPurchaseUtils.h"
 #include "engine/scene/Find.h"
+#include "support/Killed.h"
 
 namespace Vorsa {
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr char Offer[] = "dialog_get_passive_income";
 constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
+constexpr double Year = 365 * Day;
 
 /// A staffed City, seen from the map, so that absences are all that earns.
 class AbsenceTest : public EconomyTest {
@@ -72,10 +76,83 @@ TEST_F(AbsenceTest, IsKeptWhileNoDialogCanShowAndThroughAClockSetBackAndARelaunc
     FindWithTag("MainCanvas")->SetActive(false);
     ReturnAfter(Hour);
     ReturnAfter(-5 * Hour);
+    // The clock is still four hours short of the latest time seen: those hours are no absence.
     Relaunch(2 * Hour);
+    Relaunch(4 * Hour);
     Enter();
     game.Tap("Collect");
-    EXPECT_THAT(HoursPaid(), About(3));
+    EXPECT_THAT(HoursPaid(), About(2));
+}
+
+TEST_F(AbsenceTest, NoSpanOfTimeIsPaidTwiceWhereverTheClockGoes) {
+    // Played for a while a year back, then launched again on the right clock an hour later; twice.
+    for (const double hours : {1.0, 2.0}) {
+        Relaunch(-Year);
+        Enter();
+        game.Wait(8);
+        Relaunch(Year + Hour);
+        Enter();
+        game.Tap("Collect");
+        EXPECT_NEAR(HoursPaid(), hours, 0.01);
+    }
+    // A year ahead is an absence like any other, but not once more after the clock went back and ahead again.
+    Relaunch(Year);
+    Enter();
+    game.Tap("Collect");
+    const double paid = HoursPaid();
+    EXPECT_NEAR(paid, 2 + Year / Hour, 0.01);
+    for (const double seconds : {-Year, Year}) {
+        Relaunch(seconds);
+        Enter();
+        EXPECT_FALSE(game.Sees(Offer));
+    }
+    EXPECT_THAT(HoursPaid(), About(paid));
+}
+
+TEST_F(AbsenceTest, AnOfferPaidByAQuitOrALostFocusIsNotMadeAgain) {
+    const std::function<void()> ways[]{[this] { Relaunch(); },
+                                       [this] {
+                                           game.GetEngine().SetFocused(false);
+                                           game.GetEngine().SetFocused(true);
+                                           Relaunch();
+                                       }};
+    double paid = 0;
+    for (const auto& leave : ways) {
+        ReturnAfter(Hour);
+        leave();
+        Enter();
+        EXPECT_FALSE(game.Sees(Offer));
+        EXPECT_THAT(HoursPaid(), About(++paid));
+    }
+}
+
+TEST_F(AbsenceTest, ABoostThatEndsDuringTheAbsenceAddsNothingToIt) {
+    VorsaContext::GlobalCapacityBoostController().AssignCapacityBoostRate(GlobalCapacityBoostType::Helicopter,
+                                                                          GlobalCapacityBoost(60, 10));
+    ReturnAfter(600);
+    game.Tap("Collect");
+    EXPECT_THAT(HoursPaid(), About(600 / Hour));
+}
+
+TEST_F(AbsenceTest, AGameKilledWhileItsOfferIsOnScreenLeavesItToBeMadeAgainOrPaidOnce) {
+    struct Case {
+        bool paysTwice;
+        const char* play;
+    };
+    // Killed before the Collect, after it, or between the pack's two payments; the day is paid once (twice with the
+    // pack), and so are the three minutes since. The child's seconds of play in the City earn a few minutes' worth.
+    for (const Case& killed : {Case{false, ""}, Case{false, "tap Collect\nwait 1\n"}, Case{true, "tap Collect\n"}}) {
+        PremPurchaseUtils::SetPurchased(PremPurchaseType::X2_PASSIVE_INCOME, killed.paysTwice);
+        const double before = HoursPaid();
+        game.Quit();
+        const int64_t now = game.GetClock().UtcTicks() + static_cast<int64_t>(Day) * TicksPerSecond;
+        ASSERT_EQ(PlayAndKill(dataFolder.Path(), fmt::format("until {}\n{}", Offer, killed.play), now), "");
+        Relaunch(Day + 180);
+        Enter();
+        if (game.Sees(Offer)) game.Tap("Collect");
+        game.Wait(4);
+        EXPECT_NEAR(HoursPaid() - before, (24 + 1.0 / 20) * (killed.paysTwice ? 2 : 1), 0.2) << killed.play;
+    }
 }
 
 TEST_F(AbsenceTest, IsPaidWhenItsDialogDiesButNotIntoANewGame) {

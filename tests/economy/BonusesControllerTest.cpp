@@ -107,6 +107,18 @@ TEST_F(BonusesControllerTest, NeitherARelaunchNorAClockSetBackChangesTheTimeLeft
     EXPECT_EQ(MultiplierAfter(4), 0);
 }
 
+TEST_F(BonusesControllerTest, AClockSetBackDuringPlayChangesNoTimeLeftOfBonusesOrBoosts) {
+    constexpr double Year = 365 * 86400.0;
+    bonuses->SetLocationBonus(GiveBonus(BonusType::Bonus4));
+    VorsaContext::GlobalCapacityBoostController().AssignCapacityBoostRate(GlobalCapacityBoostType::Helicopter,
+                                                                          GlobalCapacityBoost(600, 10));
+    EXPECT_EQ(MultiplierAfter(-Year), 4);
+    game.Away(1);
+    EXPECT_NEAR(GlobalCapacityBoostController::currentBoost().LeftoverDurationSecs(), 599, 1);
+    EXPECT_EQ(MultiplierAfter(BonusSeconds - 3), 4);
+    EXPECT_EQ(MultiplierAfter(4), 0);
+}
+
 TEST_F(BonusesControllerTest, AdvertsEarnATypeItsCountOfTimesBetweenCooldowns) {
     const BonusData entry = *VorsaContext::SettingsHolder().BonusesSetup->Find(BonusType::Bonus5);
     const auto takeAll = [&] {

@@ -1,5 +1,6 @@
 #include "economy/EconomyTest.h"
 #include "location/town/CityBalance.h"
+#include "support/Killed.h"
 
 namespace Vorsa {
 
@@ -97,6 +98,25 @@ TEST_F(CityScreenTest, EarnsWhileOpenAndWhileAway) {
     game.Away(Day);
     game.LoadScene("MapScene");
     EXPECT_NEAR(PlayerState::GetDetailsCount(), 93 + 36, 0.02) << "an offer that dies with its scene is paid";
+}
+
+TEST_F(CityScreenTest, DetailsOnOfferWhenTheGameIsKilledAreOfferedAgainOrPaidOnce) {
+    CityBalance::SetLevel(City, 1);
+    Enter();
+    // Killed before the Collect or after it: a day's 36 details are paid once, and then three minutes' worth.
+    for (const std::string play : {"", "tap Collect\nwait 1\n"}) {
+        const double before = PlayerState::GetDetailsCount();
+        game.Quit();
+        const int64_t now = game.GetClock().UtcTicks() + static_cast<int64_t>(Day) * TicksPerSecond;
+        ASSERT_EQ(PlayAndKill(dataFolder.Path(),
+                              "until TopBar/Settings\nscene CityScene\nuntil dialog_get_passive_income_city\n" + play,
+                              now),
+                  "");
+        Relaunch(Day + 180);
+        Enter();
+        if (game.Sees("dialog_get_passive_income_city")) game.Tap("Collect");
+        EXPECT_NEAR(PlayerState::GetDetailsCount() - before, 36, 1) << play;
+    }
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/HangUp.h"
 #include "platform/Preferences.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 namespace Vorsa {
 namespace {
@@ -38,6 +41,14 @@ TEST(Preferences, KeepTheirTypesAndFallBackFromADamagedFile) {
 
     ReplaceFile(file, "{\"count\": 3, \"le");
     EXPECT_FALSE(Preferences(file).HasKey("count"));
+}
+
+TEST(Platform, AClosedTerminalIsNotedForTheQuitInsteadOfEndingTheGame) {
+    WatchHangUp();
+    EXPECT_FALSE(TakeHangUp());
+    std::raise(SIGHUP);
+    EXPECT_TRUE(TakeHangUp());
+    EXPECT_FALSE(TakeHangUp());
 }
 
 TEST(Platform, RefusesAFolderThatIsInUseOrCannotBeWrittenAndSweepsTheDraftsOfKilledGames) {

@@ -72,7 +72,9 @@ TEST_F(WheelTest, ThreeSpinsPayTheSlotAtTheTopAndThenItWaitsEightHours) {
         EXPECT_EQ(game.TextOf("Attempts"), "Spins left: " + std::to_string(left));
     }
 
-    Relaunch(8 * 3600 - 30);
+    // A clock set back during play does not lengthen the wait.
+    game.Run("clock -31536000\nwait 0.3");
+    Relaunch(8 * 3600 - 30.3);
     Press("Events/Wheel");
     EXPECT_TRUE(game.Sees("Spin/Timer"));
     game.Run("clock 30\nwait 0.3");

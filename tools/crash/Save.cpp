@@ -21,6 +21,15 @@ int64_t ReadLong(sqlite3* db, const char* name, bool& found) {
     return value;
 }
 
+double ReadDouble(sqlite3* db, const char* name) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Value FROM HashedDouble WHERE PrefName = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    const double value = statement && sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_double(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return value;
+}
+
 } // namespace
 
 std::string Describe(const State& state) {
@@ -31,7 +40,7 @@ std::string Describe(const State& state) {
 SavedState ReadSave(const std::filesystem::path& data, const std::filesystem::path& scratch) {
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    if (!fs::exists(data / "vorsa.db")) return {std::nullopt, "the save is missing"};
+    if (!fs::exists(data / "vorsa.db")) return {std::nullopt, {}, "the save is missing"};
     for (const char* suffix : {"", "-wal"}) {
         const fs::path file = data / (std::string("vorsa.db") + suffix);
         if (fs::exists(file)) fs::copy_file(file, scratch / file.filename());
@@ -57,6 +66,7 @@ SavedState ReadSave(const std::filesystem::path& data, const std::filesystem::pa
         state.rebirths = ReadLong(db, RebirthName, found);
         if (const int64_t mark = ReadLong(db, MarkName, found); found) state.mark = mark;
         saved.state = state;
+        saved.purse = {ReadLong(db, UnpaidAbsenceName, found), ReadDouble(db, MoneyName)};
     }
     sqlite3_close(db);
     return saved;

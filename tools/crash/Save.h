@@ -10,6 +10,9 @@ namespace Vorsa::Crash {
 /// The hashed values by which the trial tells moments of play apart.
 inline constexpr char MarkName[] = "drive_mark";
 inline constexpr char RebirthName[] = "rebirthKey";
+/// The absence that the save still owes an offer for, and the wallet that pays it.
+inline constexpr char UnpaidAbsenceName[] = "IncomeHelper_pause_duration";
+inline constexpr char MoneyName[] = "PlayerState_money";
 
 /// What identifies a moment of play in the save: the game (its rebirths, and the marks a cloud copy brought back) and
 /// the last mark that the driver wrote.
@@ -21,9 +24,16 @@ struct State {
 
 std::string Describe(const State& state);
 
+/// The offer's side of a moment: what is owed and what has been paid.
+struct Purse {
+    int64_t unpaidAbsence = 0;
+    double money = 0;
+};
+
 /// What a save holds, or why it could not be read.
 struct SavedState {
     std::optional<State> state;
+    Purse purse;
     std::string fault;
 };
 

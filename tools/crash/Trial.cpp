@@ -1,13 +1,36 @@
 #include "crash/Trial.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace Vorsa::Crash {
 namespace {
+
+/// A hundred days away.
+constexpr int AwaySeconds = 100 * 86400;
+/// The game keeps an absence shorter than this to itself.
+constexpr int64_t ShortestOffer = 120 * 10'000'000LL;
+
+/// A floor and its managers, so that time away earns and is offered.
+constexpr char Staffing[] =
+    "wait 2\ntry-tap dialog_daily_prizes/Frame/Close\nwait 0.5\ntry-tap Collect\nwait 1\ntry-tap Frame/Close\nwait 0.4\n"
+    "try-tap Testing/Open\nwait 0.4\ntry-tap Money/Add\ntry-tap Diamonds/Add\ntry-tap dialog_testing/Frame/Close\n"
+    "wait 0.4\ntry-drag BuyBoard/Track/Handle -500 0 0.3\nwait 1\n"
+    "try-tap Floor1/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
+    "try-tap Frame/Close\nwait 0.5\n"
+    "try-tap Collecting/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
+    "try-tap Frame/Close\nwait 0.5\n"
+    "try-tap Delivering/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
+    "try-tap Frame/Close\nwait 0.5\n";
+
+/// The save keeps fifteen digits of the wallet.
+bool SameMoney(double a, double b) { return std::abs(a - b) <= 1e-14 * std::max(std::abs(a), std::abs(b)); }
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -31,9 +54,11 @@ int Trial::Run() {
     // Three runs in a row that end by themselves mean that the game no longer starts.
     for (int run = 0; _figures.kills < _settings.kills && _endedInARow < 3; ++run) PlayOnce(run);
     fmt::print("{} kills, {} faults, {} runs that ended by themselves; {} rebirths and {} cloud loads done, {} cloud "
-               "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms; {} drafts left\n",
+               "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms; {} drafts left; "
+               "{} absences offered, {} kills with an offer on screen\n",
                _figures.kills, _figures.faults, _figures.stumbles, _figures.rebirths, _figures.cloudLoads,
-               _figures.cloudSaves, _figures.killsNearReplace, _figures.largestLossMs, _figures.drafts);
+               _figures.cloudSaves, _figures.killsNearReplace, _figures.largestLossMs, _figures.drafts, _figures.offers,
+               _figures.killsWithOffer);
     return _figures.faults == 0 ? 0 : 1;
 }
 
@@ -57,19 +82,29 @@ bool Trial::Step(Drive& drive, const std::string& lines, Clock::time_point killA
         if (!line->starts_with(expected)) continue;
         const auto now = Clock::now();
         _inFlight.reset();
-        if (const int64_t generation = std::stoll(line->substr(expected.size())); generation != _generation) {
+        std::istringstream fields(line->substr(expected.size()));
+        int64_t generation = 0;
+        Purse purse;
+        int offerShown = 0;
+        std::string scene;
+        fields >> generation >> purse.unpaidAbsence >> purse.money >> offerShown >> scene;
+        // Once for each offer, however long it stays.
+        if (offerShown == 1 && purse.unpaidAbsence < ShortestOffer && !_changes.back().offerShown)
+            Fault(fmt::format("the offer on screen at mark {} is not stored: a kill would lose it", mark));
+        if (generation != _generation) {
             if (!_pending || generation != _generation + 1)
                 Fault(fmt::format("the save was replaced unasked before mark {}", mark));
             // The replacement happened after the mark before, which is when it counts from.
             else {
-                _changes.push_back({*std::exchange(_pending, std::nullopt), _changes.back().known, _asked});
+                _changes.push_back(
+                    {*std::exchange(_pending, std::nullopt), _changes.back().known, _asked, _changes.back().purse});
                 ++(_asked == "rebirth" ? _figures.rebirths : _figures.cloudLoads);
             }
             _generation = generation;
         }
         State marked = _changes.back().after;
         marked.mark = mark;
-        _changes.push_back({marked, now, "mark"});
+        _changes.push_back({marked, now, "mark", purse, offerShown == 1, _watching && scene == "MapScene"});
         return true;
     }
     return false;
@@ -105,8 +140,33 @@ std::string Trial::Pick() {
     return "wait 0.1\n";
 }
 
+bool Trial::AwayAndBack(Drive& drive, Clock::time_point& killAt) {
+    ++_figures.offers;
+    // An empty wallet shows the payment to the last coin; the testing panel's Add squares what is there.
+    if (!Step(drive,
+              "try-tap Collect\nwait 0.3\ntry-tap Testing/Open\nwait 0.4\ntry-tap Money/Remove\n"
+              "try-tap dialog_testing/Frame/Close\nwait 0.4\ntry-tap BottomBar/Map\nwait 1.5\n",
+              killAt))
+        return false;
+    _watching = true;
+    _awaySeconds += AwaySeconds;
+    const bool played = [&] {
+        if (!Step(drive, fmt::format("away {}\nwait 0.5\n", AwaySeconds), killAt)) return false;
+        if (Chance(0, 1) < 0.5)
+            killAt = std::min(killAt, Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                         std::chrono::duration<double>(Chance(0, 0.3))));
+        return Step(drive, "try-tap Collect\nwait 0.5\n", killAt);
+    }();
+    _watching = false;
+    return played && Step(drive, "try-tap Markers/City\nuntil TopBar/Settings\n", killAt);
+}
+
 void Trial::Play(Drive& drive, Clock::time_point killAt) {
     if (!Step(drive, "skip-tutorial\nuntil TopBar/Settings\n", killAt)) return;
+    if (_staffedGame != _changes.back().after.rebirths) {
+        if (!Step(drive, Staffing, killAt)) return;
+        _staffedGame = _changes.back().after.rebirths;
+    }
     while (Clock::now() < killAt) {
         const double roll = Chance(0, 1);
         const bool reborn = _changes.back().after.rebirths > _changes.front().after.rebirths;
@@ -125,6 +185,8 @@ void Trial::Play(Drive& drive, Clock::time_point killAt) {
                       killAt) ||
                 !Step(drive, "until TopBar/Settings\n", killAt))
                 return;
+        } else if (roll < 0.1 && Chance(0, 1) < 0.5) {
+            if (!AwayAndBack(drive, killAt)) return;
         } else if (roll < 0.1) {
             ++_figures.cloudSaves;
             if (!Step(drive,
@@ -139,8 +201,10 @@ void Trial::Play(Drive& drive, Clock::time_point killAt) {
 }
 
 void Trial::PlayOnce(int run) {
-    // Each run starts an hour after the one before, as a player coming back would.
-    const auto now = fmt::format("2026-01-{:02}T{:02}:00:00Z", 5 + run / 24, run % 24);
+    // Each run starts an hour after the one before, as a player coming back would, and after the days spent away.
+    using namespace std::chrono;
+    const auto start = sys_days(year(2026) / January / 5) + hours(run) + seconds(static_cast<int64_t>(_awaySeconds));
+    const auto now = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", time_point_cast<seconds>(start));
     const auto started = Clock::now();
     const auto killAt = started + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(Chance(0.05, _settings.longestRun)));
@@ -148,6 +212,7 @@ void Trial::PlayOnce(int run) {
     _pending.reset();
     _inFlight.reset();
     _generation = 0;
+    _watching = false;
 
     Drive drive(_settings.drive, Data(), _settings.folder / "drive.log", now);
     Play(drive, killAt);
@@ -205,6 +270,8 @@ void Trial::Check(Clock::time_point killed) {
         return;
     }
 
+    if (!early) CheckOffer(saved, std::prev(match.base()));
+
     // The oldest change that the driver had reported and the save lacks.
     double lossMs = 0;
     std::string lost;
@@ -225,6 +292,31 @@ void Trial::Check(Clock::time_point killed) {
         fmt::print("kill {}: {}, lost {:.1f} ms{}\n", _figures.kills, Describe(state), lossMs,
                    nearReplace ? " (near a replacement)" : "");
     _saved = state;
+}
+
+void Trial::CheckOffer(const SavedState& saved, std::vector<Change>::const_iterator at) {
+    const auto next = std::next(at);
+    const bool shown = at->offerShown || (next != _changes.end() && next->offerShown);
+    _figures.killsWithOffer += shown ? 1 : 0;
+    if (!at->offerShown || !at->watched) return;
+    const Purse& before = at->purse;
+    const Purse& now = saved.purse;
+    const bool owed = now.unpaidAbsence >= before.unpaidAbsence;
+    const bool paid = !SameMoney(now.money, before.money);
+    // The moment after, when the driver had reported it, says what the payment was.
+    if (next != _changes.end() && next->purse.unpaidAbsence < before.unpaidAbsence) {
+        const bool asAfter = now.unpaidAbsence == next->purse.unpaidAbsence && SameMoney(now.money, next->purse.money);
+        const bool asBefore = owed && !paid;
+        if (!asAfter && !asBefore)
+            Fault(fmt::format("the save holds an absence of {} ticks and {} money, where the driver had {} and {} with "
+                              "the offer on screen and {} and {} after it: the offer was {}",
+                              now.unpaidAbsence, now.money, before.unpaidAbsence, before.money,
+                              next->purse.unpaidAbsence, next->purse.money, owed ? "paid twice" : "lost"));
+        return;
+    }
+    if (!owed && !paid)
+        Fault(fmt::format("the offer of {} ticks on screen is neither in the save ({} ticks) nor paid",
+                          before.unpaidAbsence, now.unpaidAbsence));
 }
 
 } // namespace Vorsa::Crash

@@ -15,6 +15,11 @@ struct Change {
     State after;
     Clock::time_point known;
     std::string what;
+    Purse purse;
+    /// The offer for an absence was on screen, unpaid as far as the driver had reported.
+    bool offerShown = false;
+    /// On the map with a wallet just emptied, where nothing but the offer moves the money.
+    bool watched = false;
 };
 
 /// What the command line sets.
@@ -39,6 +44,8 @@ struct Figures {
     int killsNearReplace = 0;
     int drafts = 0;
     double largestLossMs = 0;
+    int offers = 0;
+    int killsWithOffer = 0;
 };
 
 /// Runs the driver again and again on one data folder, kills it at random moments, and checks the save after each kill.
@@ -62,6 +69,11 @@ private:
     void Expect(std::string what, State after, Clock::time_point& killAt);
 
     std::string Pick();
+    /// Goes to the map, where nothing else earns, stays away for days and collects the offer; often the kill comes
+    /// while the offer is on screen. False when the run ended.
+    bool AwayAndBack(Drive& drive, Clock::time_point& killAt);
+    /// The save holds the offer that was on screen, or its payment: never neither, never both.
+    void CheckOffer(const SavedState& saved, std::vector<Change>::const_iterator at);
     void Play(Drive& drive, Clock::time_point killAt);
     void PlayOnce(int run);
     void Check(Clock::time_point killed);
@@ -77,7 +89,13 @@ private:
     std::optional<int64_t> _inFlight;
     int64_t _generation = 0;
     int64_t _lastMark = 0;
+    /// The steps on the map, whose moments are `watched`.
+    bool _watching = false;
+    /// The game time that the absences have added to the clock, which the next run starts after.
+    double _awaySeconds = 0;
     bool _started = false;
+    /// The rebirths of the game that was last given its staff.
+    std::optional<int64_t> _staffedGame;
     int _endedInARow = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/data/DataHelper.h"
 #include "driver/Sight.h"
+#include "economy/wallet/PlayerState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Errors.h"
@@ -207,7 +208,8 @@ void Driver::PrintStats(std::ostream& out) {
 void Driver::Mark(int64_t number, std::ostream& out) {
     DataHelper& store = Context::DataHelper();
     store.SetLong(MarkName, number);
-    fmt::print(out, "mark {} {}\n", number, store.Generation());
+    fmt::print(out, "mark {} {} {} {} {} {}\n", number, store.Generation(), store.GetLong(UnpaidAbsenceName),
+               PlayerState::GetMoneyCount(), Sees("dialog_get_passive_income") ? 1 : 0, PerRun<Scenes>().Current());
 }
 
 void Driver::Quit() {

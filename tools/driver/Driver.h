@@ -53,10 +53,12 @@ public:
     void PrintInterface(std::ostream& out) const;
     /// The `stats` lines; `visits` gives how often each scene has been entered since the launch.
     void PrintStats(std::ostream& out);
-    /// Saves the number under `MarkName` and prints `mark N G` once it is queued, G being the times the store has been
-    /// replaced in this run, so that a watcher can tell how much of the play a save holds.
+    /// Saves the number under `MarkName` and prints `mark N G A M O S` once it is queued, G being the times the store
+    /// has been replaced in this run, so that a watcher can tell how much of the play a save holds; A is the absence
+    /// not yet paid, in ticks, M the wallet's money, O 1 while the offer for an absence is on screen, S the scene.
     void Mark(int64_t number, std::ostream& out);
     static constexpr char MarkName[] = "drive_mark";
+    static constexpr char UnpaidAbsenceName[] = "IncomeHelper_pause_duration";
     /// Quits, lets the time pass, and launches again on the same data folder.
     void Relaunch(double secondsAway = 0);
     /// Quits; nothing but `Relaunch` may follow.

@@ -72,10 +72,11 @@ void RunTryTap(Driver& driver, Arguments& arguments) {
     if (const std::string target = arguments.Target(); driver.CanTap(target)) driver.Tap(target);
 }
 
-void RunDrag(Driver& driver, Arguments& arguments) {
+void RunDrag(Driver& driver, Arguments& arguments, bool onlyIfReached) {
     const std::string target = arguments.Target();
     const glm::vec2 distance{arguments.Number(), arguments.Number()};
-    driver.Drag(target, distance, arguments.Number());
+    const double seconds = arguments.Number();
+    if (!onlyIfReached || driver.CanTap(target)) driver.Drag(target, distance, seconds);
 }
 
 } // namespace
@@ -88,7 +89,8 @@ void Driver::RunLine(Words words) {
         {"expect-no", [](Driver& d, Arguments& a) { Expect(d, a.Target(), false); }},
         {"tap", [](Driver& d, Arguments& a) { d.Tap(a.Target()); }},
         {"try-tap", RunTryTap},
-        {"drag", RunDrag},
+        {"drag", [](Driver& d, Arguments& a) { RunDrag(d, a, false); }},
+        {"try-drag", [](Driver& d, Arguments& a) { RunDrag(d, a, true); }},
         {"back", [](Driver& d, Arguments&) { d.Back(); }},
         {"away", [](Driver& d, Arguments& a) { d.Away(a.Number()); }},
         {"clock", [](Driver& d, Arguments& a) { d.GetClock().Advance(a.Number()); }},

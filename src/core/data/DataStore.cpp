@@ -93,6 +93,17 @@ void DataStore::Delete(const std::shared_ptr<Record>& record) {
     table.Remove(stored);
 }
 
+void DataStore::Together(const std::function<void()>& changes) {
+    struct Batch {
+        IDataContainer& data;
+        explicit Batch(IDataContainer& container) : data(container) { data.BeginBatch(); }
+        ~Batch() { data.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    } batch(*_data);
+    changes();
+}
+
 void DataStore::Clear() {
     ClearAndRefill([] {});
 }

@@ -71,6 +71,10 @@ public:
     void Set(const std::shared_ptr<Record>& record);
     void Delete(const std::shared_ptr<Record>& record);
 
+    /// Runs `changes`, and has all that they write reach the database in one transaction: a crash keeps all of it or
+    /// none. Use it wherever one change must not be saved without another, as a payment with the claim it settles.
+    void Together(const std::function<void()>& changes);
+
     /// Forgets every value and record.
     void Clear();
     /// Clears the store and runs `refill`, which stores what is to stay. The database gets both in one transaction,

@@ -16,6 +16,10 @@ public:
     virtual Records GetData(const RecordType& type) = 0;
     /// Drops the pending writes, empties every table and writes `refill`: all of that, or after a crash none of it.
     virtual void Clear(const SavedData& refill) = 0;
+    /// The writes asked for between the two calls reach the file in one transaction: after a crash, all or none of
+    /// them. Batches may nest; the outermost one counts.
+    virtual void BeginBatch() = 0;
+    virtual void EndBatch() = 0;
     /// Writes everything pending. What is asked for afterwards is never written.
     virtual void OnShutdown() = 0;
     /// Writes everything pending before it returns.

@@ -71,9 +71,19 @@ void SqliteDataContainer::Clear(const SavedData& refill) {
         for (const auto& record : records) transaction.push_back(SaveCommand(*type, *record));
     }
 
+    _batch.clear();
     const std::scoped_lock queue(_queueLock);
     _commandsQueue.clear();
     _commandsQueue.emplace_back(std::move(transaction));
+}
+
+void SqliteDataContainer::EndBatch() {
+    if (--_batchDepth > 0) return;
+    // The writer takes the whole queue into one transaction, so a batch that joins it at once is written whole.
+    const std::scoped_lock queue(_queueLock);
+    _commandsQueue.insert(_commandsQueue.end(), std::make_move_iterator(_batch.begin()),
+                          std::make_move_iterator(_batch.end()));
+    _batch.clear();
 }
 
 void SqliteDataContainer::OnShutdown() {
@@ -118,6 +128,10 @@ SqliteDataContainer::Command SqliteDataContainer::SaveCommand(const RecordType& 
 }
 
 void SqliteDataContainer::Enqueue(Command command) {
+    if (_batchDepth > 0) {
+        _batch.emplace_back(std::move(command));
+        return;
+    }
     const std::scoped_lock queue(_queueLock);
     _commandsQueue.emplace_back(std::move(command));
 }

@@ -24,6 +24,8 @@ public:
     void Delete(const RecordType& type, const Record& record) override;
     Records GetData(const RecordType& type) override;
     void Clear(const SavedData& refill) override;
+    void BeginBatch() override { ++_batchDepth; }
+    void EndBatch() override;
     void OnShutdown() override;
     void OnPause() override;
 
@@ -76,6 +78,9 @@ private:
     bool _destroying = false;
     /// Since a batch found no room on the disk. Only the writer's side touches it, under the execution lock.
     bool _waitingForRoom = false;
+    /// The open batch, which the caller's thread alone touches; it joins the queue whole.
+    int _batchDepth = 0;
+    std::vector<Job> _batch;
     std::condition_variable _shutdown;
     std::thread _thread;
 };

@@ -27,13 +27,23 @@ int64_t TimeRewindController::CalculateTimeRewindOnStartGame() const {
 int64_t TimeRewindController::CalculateTimeRewindOnPauseEnd() const { return _lastPauseStart - _lastPauseEnd; }
 
 void TimeRewindController::OnCreated() {
+    Context::ClockSetBack().Add(this, &TimeRewindController::OnClockSetBack);
     SetupEntryTime();
     _lastExitTime = Context::DataHelper().GetLong(ExitTimePrefix + EnumName(_locationType));
 }
 
 void TimeRewindController::OnFocus(bool focused) {
+    _focused = focused;
     (focused ? _lastPauseEnd : _lastPauseStart) = UtcNow();
     ApplicationFocused(focused);
+}
+
+void TimeRewindController::OnClockSetBack(int64_t ticks) {
+    // Out of focus, the return of the focus measures the jump with the rest.
+    if (!_focused) return;
+    _lastPauseEnd = UtcNow();
+    _lastPauseStart = SaturatingAdd(_lastPauseEnd, ticks);
+    ApplicationFocused(true);
 }
 
 void TimeRewindController::OnDestroyed() {

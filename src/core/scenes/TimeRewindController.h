@@ -5,8 +5,8 @@
 
 namespace Vorsa {
 
-/// Notices a clock that was set back while the player was away from its location, so that timers are not lengthened.
-/// Both results are ticks: positive by the amount that the clock went back, negative when it went on.
+/// Notices a clock that was set back while the player was away from its location, or during play, so that timers are
+/// not lengthened. Both results are ticks: positive by the amount that the clock went back, negative when it went on.
 class TimeRewindController : public Component {
 public:
     void SetupEntryTime();
@@ -16,12 +16,14 @@ public:
     /// Between losing the focus and regaining it.
     int64_t CalculateTimeRewindOnPauseEnd() const;
 
-    /// Raised at each change of focus, once its time has been noted.
+    /// Raised at each change of focus, once its time has been noted, and as a regained focus when the clock has gone
+    /// back during play, so that its listeners run the same guard.
     Event<bool> ApplicationFocused;
 
 private:
     void OnCreated() override;
     void OnFocus(bool focused) override;
+    void OnClockSetBack(int64_t ticks);
     void OnDestroyed() override;
 
     LocationType _locationType = LocationType::None;
@@ -29,6 +31,7 @@ private:
     int64_t _lastExitTime = 0;
     int64_t _lastPauseStart = 0;
     int64_t _lastPauseEnd = 0;
+    bool _focused = true;
 
     BOOST_DESCRIBE_CLASS(TimeRewindController, (Component), (), (), (_locationType))
 };

@@ -56,7 +56,11 @@ int64_t GlobalCapacityBoostUtils::GetBoostActivationTimeTics(GlobalCapacityBoost
 }
 
 void GlobalCapacityBoostUtils::SetBoostActivationTime(GlobalCapacityBoostType source) {
-    Context::DataHelper().SetLong(KeyOf(source, "_start_time"), UtcNow());
+    SetBoostActivationTime(source, UtcNow());
+}
+
+void GlobalCapacityBoostUtils::SetBoostActivationTime(GlobalCapacityBoostType source, int64_t ticks) {
+    Context::DataHelper().SetLong(KeyOf(source, "_start_time"), ticks);
 }
 
 } // namespace Vorsa

@@ -40,6 +40,7 @@ void SetBoostDurationSecs(GlobalCapacityBoostType source, int64_t seconds);
 int64_t GetBoostActivationTimeTics(GlobalCapacityBoostType source);
 /// Stores the present time.
 void SetBoostActivationTime(GlobalCapacityBoostType source);
+void SetBoostActivationTime(GlobalCapacityBoostType source, int64_t ticks);
 
 } // namespace GlobalCapacityBoostUtils
 

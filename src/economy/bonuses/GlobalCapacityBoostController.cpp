@@ -1,5 +1,6 @@
 #include "economy/bonuses/GlobalCapacityBoostController.h"
 
+#include "core/Context.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "core/util/Now.h"
@@ -66,9 +67,22 @@ void GlobalCapacityBoostController::OnStart() {
         AssignBoosts();
         UpdateState();
     });
+    Context::ClockSetBack().Add(this, &GlobalCapacityBoostController::OnClockSetBack);
 }
 
-void GlobalCapacityBoostController::OnFrame() {
+void GlobalCapacityBoostController::OnClockSetBack(int64_t ticks) {
+    // The stored starts go back with the clock, and the boosts are read again as at a scene load.
+    for (const auto& [source, boost] : _boosts) {
+        if (const int64_t start = GlobalCapacityBoostUtils::GetBoostActivationTimeTics(source); start != 0)
+            GlobalCapacityBoostUtils::SetBoostActivationTime(source, SaturatingSubtract(start, ticks));
+    }
+    AssignBoosts();
+    UpdateState();
+}
+
+void GlobalCapacityBoostController::OnFrame() { CatchUp(); }
+
+void GlobalCapacityBoostController::CatchUp() {
     if (_timerEndTics && UtcNow() >= *_timerEndTics) {
         _timerEndTics.reset();
         UpdateState();

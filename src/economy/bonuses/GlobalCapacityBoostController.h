@@ -21,6 +21,9 @@ public:
     /// Starts the boost in place of the source's last one.
     void AssignCapacityBoostRate(GlobalCapacityBoostType source, GlobalCapacityBoost boost);
     void UpdateState();
+    /// Lets a boost whose time is up stop applying now rather than at the next frame, as before an offer for an
+    /// absence that it has not lasted.
+    void CatchUp();
     void AssignBoosts();
     /// Ends every boost, the stored ones too.
     void ClearBoosts();
@@ -32,6 +35,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnBoostReceived(const Bundle& bundle);
+    void OnClockSetBack(int64_t ticks);
 
     std::map<GlobalCapacityBoostType, GlobalCapacityBoost> _boosts;
     GlobalCapacityBoost _current;

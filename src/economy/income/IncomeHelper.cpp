@@ -5,6 +5,8 @@
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "core/util/Now.h"
+#include "economy/VorsaContext.h"
+#include "economy/bonuses/GlobalCapacityBoostController.h"
 #include "economy/income/IncomeUtils.h"
 #include "economy/income/OfflineOffer.h"
 #include "economy/packs/PremPurchaseUtils.h"
@@ -17,12 +19,16 @@
 #include "ui/dialogs/VorsaDialogsContainer.h"
 #include "ui/motion/IncomeMoneyEffectController.h"
 
+#include <limits>
+
 namespace Vorsa {
 
 namespace {
 
 constexpr char PauseDurationKey[] = "IncomeHelper_pause_duration";
 constexpr char LastAppendTimeKey[] = "IncomeHelper_last_duration_append_time";
+constexpr char LatestTimeKey[] = "IncomeHelper_latest_time";
+constexpr char SecondPaymentKey[] = "IncomeHelper_second_payment_due";
 constexpr int64_t ShortestAbsence = 120 * TicksPerSecond;
 constexpr float SecondPaymentDelaySeconds = 3;
 constexpr float PopUpSeconds = 1.5F;
@@ -41,43 +47,59 @@ void BurstCoins(const Node& canvas) {
 
 void IncomeHelper::AppendDuration() {
     DataHelper& data = Context::DataHelper();
-    const int64_t reference = std::max(data.GetPauseTime(), data.GetLong(LastAppendTimeKey));
+    // From the latest time the save has seen, so that a clock set back and put right again earns nothing twice.
+    const int64_t reference =
+        std::max({data.GetPauseTime(), data.GetLong(LastAppendTimeKey), data.GetLong(LatestTimeKey)});
     if (reference == 0) return;
     const int64_t now = UtcNow();
-    data.AppendLong(PauseDurationKey, std::max<int64_t>(SaturatingSubtract(now, reference), 0));
-    data.SetLong(LastAppendTimeKey, now);
+    data.Together([&] {
+        data.AppendLong(PauseDurationKey, std::max<int64_t>(SaturatingSubtract(now, reference), 0));
+        data.SetLong(LastAppendTimeKey, now);
+        NoteTheTime();
+    });
 }
 
 void IncomeHelper::ProcessPassiveIncome() {
     auto* dialogs = Find<VorsaDialogsContainer>();
     if (_passiveIncomeProcessed || !dialogs || IsInActionGame()) return;
-    const int64_t absence = Context::DataHelper().GetLong(PauseDurationKey);
-    Context::DataHelper().SetLong(PauseDurationKey, 0);
-    if (absence < ShortestAbsence) return;
+    // The absence on offer stays stored until it is paid; what has passed since is offered after it.
+    if (const auto open = _openOffer.lock(); open && open->IsOpen()) return;
+    DataHelper& data = Context::DataHelper();
+    const int64_t absence = data.GetLong(PauseDurationKey);
+    if (absence < ShortestAbsence) return Drop(absence);
+    // A boost that ran out while the player was away earns nothing of the absence.
+    VorsaContext::GlobalCapacityBoostController().CatchUp();
     const double income = IncomeUtils::GetPassiveIncome(absence, *_locationDataContainer);
-    if (income <= 0) return;
+    if (income <= 0) return Drop(absence);
 
-    const auto offer =
-        std::make_shared<OfflineOffer>(income, "Collect x2 income", [this](int64_t ticks, double amount) {
-            StartRoutine(CollectPassiveIncome(ticks, amount));
-        });
+    const auto offer = std::make_shared<OfflineOffer>(income, absence, "Collect x2 income",
+                                                      [this](int64_t ticks, int64_t settled, double amount) {
+                                                          StartRoutine(CollectPassiveIncome(ticks, amount, settled));
+                                                      });
     Dialog& dialog = dialogs->ShowGetPassiveIncomeDialog(
         absence, income,
         [offer](Dialog& shown, int64_t ticks, double) { offer->CollectRegularPassiveIncome(shown, ticks); },
         [offer](Dialog& shown, int64_t ticks, double) { offer->CollectX2PassiveIncome(shown, ticks); });
     offer->PayWhenDestroyed(dialog, absence);
+    _openOffer = offer;
     _passiveIncomeProcessed = true;
 }
 
-Routine IncomeHelper::CollectPassiveIncome(int64_t duration, double income) {
+Routine IncomeHelper::CollectPassiveIncome(int64_t duration, double income, int64_t settled) {
     const Ref<Node> canvas = FindWithTag("MainCanvas");
-    PlayerState::AppendMoneyCount(income);
+    const bool paysTwice = PremPurchaseUtils::IsPurchased(PremPurchaseType::X2_PASSIVE_INCOME);
+    DataHelper& data = Context::DataHelper();
+    // The absence is settled, and the pack's second payment owed, in the same write as the payment.
+    data.Together([&] {
+        PlayerState::AppendMoneyCount(income);
+        data.AppendLong(PauseDurationKey, -settled, 0);
+        if (paysTwice) data.AppendDouble(SecondPaymentKey, income, 0);
+    });
     if (canvas) BurstCoins(*canvas);
 
-    if (PremPurchaseUtils::IsPurchased(PremPurchaseType::X2_PASSIVE_INCOME)) {
-        _duePayments.push_back({income, Context::DataHelper().Generation()});
+    if (paysTwice) {
         co_await Seconds(SecondPaymentDelaySeconds);
-        if (!PayOldestDue()) co_return;
+        if (PayDue(income) == 0) co_return;
         if (canvas) {
             const Ref<Node> popUp = &_x2Template.Instantiate(canvas.Get());
             popUp->SetSiblingIndex(0);
@@ -92,24 +114,40 @@ Routine IncomeHelper::CollectPassiveIncome(int64_t duration, double income) {
                              .Set(MessageKeys::DurationValue, static_cast<double>(duration) / TicksPerSecond));
 }
 
-bool IncomeHelper::PayOldestDue() {
-    const DuePayment due = _duePayments.front();
-    _duePayments.pop_front();
-    if (due.generation != Context::DataHelper().Generation()) return false;
-    PlayerState::AppendMoneyCount(due.amount);
-    return true;
+double IncomeHelper::PayDue(double most) {
+    DataHelper& data = Context::DataHelper();
+    // A game that was replaced meanwhile owes nothing of the old one's.
+    const double due = std::min(data.GetDouble(SecondPaymentKey), most);
+    if (due <= 0) return 0;
+    data.Together([&] {
+        PlayerState::AppendMoneyCount(due);
+        data.AppendDouble(SecondPaymentKey, -due, 0);
+    });
+    return due;
+}
+
+void IncomeHelper::Drop(int64_t absence) {
+    if (absence != 0) Context::DataHelper().SetLong(PauseDurationKey, 0);
+}
+
+void IncomeHelper::NoteTheTime() {
+    DataHelper& data = Context::DataHelper();
+    if (const int64_t now = UtcNow(); now > data.GetLong(LatestTimeKey)) data.SetLong(LatestTimeKey, now);
 }
 
 void IncomeHelper::OnCreated() { AppendDuration(); }
 
 void IncomeHelper::OnStart() {
     AppendDuration();
+    // What a game that ended without quitting still owed.
+    PayDue(std::numeric_limits<double>::max());
     ProcessPassiveIncome();
 }
 
 void IncomeHelper::OnPause(bool paused) {
     if (paused) {
         _passiveIncomeProcessed = false;
+        NoteTheTime();
         return;
     }
     AppendDuration();
@@ -118,7 +156,8 @@ void IncomeHelper::OnPause(bool paused) {
 
 void IncomeHelper::OnQuit() {
     StopAllRoutines();
-    while (!_duePayments.empty()) PayOldestDue();
+    NoteTheTime();
+    PayDue(std::numeric_limits<double>::max());
 }
 
 } // namespace Vorsa

@@ -4,39 +4,45 @@
 #include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 
-#include <deque>
+#include <memory>
 
 namespace Vorsa {
 
 class LocationDataContainer;
+class OfflineOffer;
 
-/// Adds up the time that the player is away, and offers its income on return.
+/// Adds up the time that the player is away, and offers its income on return. The absence stays stored until its
+/// offer is paid, and is settled in the same write as the payment, so that a game that ends at any moment leaves the
+/// offer to be made again or the money paid. No stretch of time is paid twice, wherever the clock goes.
 class IncomeHelper : public Component {
 public:
-    /// Adds the time since the last pause to the stored absence; no stretch is counted twice.
+    /// Adds the time since the latest moment the save has seen (a pause, a step like this, or any time noted) to the
+    /// stored absence. A clock set back earns nothing until it has passed that moment again.
     void AppendDuration();
-    /// Offers the stored absence, at most once between two pauses. Where no dialog can show, the absence is kept.
+    /// Offers the stored absence, at most once between two pauses and while no earlier offer is open. Where no dialog
+    /// can show, the absence is kept.
     void ProcessPassiveIncome();
-    /// Pays the income, and pays it again a little later if the player owns the pack for that.
-    Routine CollectPassiveIncome(int64_t duration, double income);
+    /// Pays the income, settles `settled` ticks of the stored absence with it, and pays it again a little later if the
+    /// player owns the pack for that; the second payment is stored as owed until then. `duration` is what the
+    /// collection reports.
+    Routine CollectPassiveIncome(int64_t duration, double income, int64_t settled);
 
 private:
-    struct DuePayment {
-        double amount;
-        int64_t generation;
-    };
-
     void OnCreated() override;
     void OnStart() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
-    /// False when the game that earned it is gone.
-    bool PayOldestDue();
+    /// Pays up to `most` of the stored second payments, and returns what it paid.
+    double PayDue(double most);
+    /// Forgets an absence too short, or one that earned nothing.
+    void Drop(int64_t absence);
+    /// Keeps the latest clock time seen.
+    void NoteTheTime();
 
     Config<LocationDataContainer> _locationDataContainer;
     Template _x2Template;
     bool _passiveIncomeProcessed = false;
-    std::deque<DuePayment> _duePayments;
+    std::weak_ptr<OfflineOffer> _openOffer;
     BOOST_DESCRIBE_CLASS(IncomeHelper, (Component), (), (), (_locationDataContainer, _x2Template))
 };
 

@@ -24,8 +24,8 @@ private:
 
 } // namespace
 
-OfflineOffer::OfflineOffer(double amount, std::string advertPlace, Payment pay)
-    : _amount(amount), _advertPlace(std::move(advertPlace)), _pay(std::move(pay)),
+OfflineOffer::OfflineOffer(double amount, int64_t claim, std::string advertPlace, Payment pay)
+    : _amount(amount), _claim(claim), _advertPlace(std::move(advertPlace)), _pay(std::move(pay)),
       _generation(Context::DataHelper().Generation()) {}
 
 void OfflineOffer::CollectRegularPassiveIncome(Dialog& dialog, int64_t duration) {
@@ -46,10 +46,12 @@ void OfflineOffer::PayWhenDestroyed(Dialog& dialog, int64_t duration) {
     dialog.GetNode().Add<DestructionHook>([offer = shared_from_this(), duration] { offer->PayUpTo(1, duration); });
 }
 
+bool OfflineOffer::IsOpen() const { return _sharesPaid == 0 && Context::DataHelper().Generation() == _generation; }
+
 void OfflineOffer::PayUpTo(int shares, int64_t duration) {
     if (shares <= _sharesPaid || Context::DataHelper().Generation() != _generation) return;
     const int paidBefore = std::exchange(_sharesPaid, shares);
-    _pay(paidBefore == 0 ? duration : 0, _amount * (shares - paidBefore));
+    _pay(paidBefore == 0 ? duration : 0, paidBefore == 0 ? _claim : 0, _amount * (shares - paidBefore));
 }
 
 } // namespace Vorsa

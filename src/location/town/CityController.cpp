@@ -29,6 +29,8 @@ namespace {
 
 constexpr char DetailsStampKey[] = "CityController_last_duration_append_time";
 constexpr char DiamondsStampKey[] = "CityController_last_diamonds_duration_append_time";
+constexpr char OfferedDetailsKey[] = "CityController_offered_details";
+constexpr char OfferedTicksKey[] = "CityController_offered_duration";
 constexpr int64_t ShortestAbsence = TicksPerMinute;
 constexpr double MostFlyingItems = 50;
 constexpr float ScatterPixels = 240;
@@ -54,33 +56,60 @@ glm::vec2 RandomPointInDisc() {
 
 void CityController::ProcessPassiveIncome() {
     if (_passiveIncomeProcessed) return;
-    const double mined = CityBalance::GetDiamondsIncome(ToDays(TicksSince(DiamondsStampKey)));
-    Stamp(DiamondsStampKey);
-    PlayerState::AppendMinedDiamondsCount(mined);
+    DataHelper& data = Context::DataHelper();
+    // Each stamp moves in the same write as what it settles, so that no stretch is lost or paid twice.
+    data.Together([&] {
+        const double mined = CityBalance::GetDiamondsIncome(ToDays(TicksSince(DiamondsStampKey)));
+        Stamp(DiamondsStampKey);
+        PlayerState::AppendMinedDiamondsCount(mined);
+    });
 
-    if (Context::DataHelper().GetLong(DetailsStampKey) == 0) Stamp(DetailsStampKey);
+    if (data.GetLong(DetailsStampKey) == 0) Stamp(DetailsStampKey);
+    if (const auto open = _openOffer.lock(); open && open->IsOpen()) return;
     const int64_t absence = TicksSince(DetailsStampKey);
-    if (absence < ShortestAbsence) return;
-    Stamp(DetailsStampKey);
-    const double details = CityBalance::GetIncome(ToDays(absence));
-    if (details >= 1)
-        OfferDetails(absence, std::trunc(details));
-    else
-        PlayerState::AppendDetailsCount(details);
+    const bool away = absence >= ShortestAbsence;
+    const double details = away ? CityBalance::GetIncome(ToDays(absence)) : 0;
+    // What an earlier game had on offer when it ended.
+    const double offered = data.GetDouble(OfferedDetailsKey);
+    if (offered + details < 1) {
+        if (away) {
+            data.Together([&] {
+                Stamp(DetailsStampKey);
+                PlayerState::AppendDetailsCount(details);
+            });
+        }
+        return;
+    }
+    const double amount = offered + std::trunc(details);
+    const int64_t duration = SaturatingAdd(data.GetLong(OfferedTicksKey), away ? absence : 0);
+    data.Together([&] {
+        if (away) Stamp(DetailsStampKey);
+        data.SetDouble(OfferedDetailsKey, amount);
+        data.SetLong(OfferedTicksKey, duration);
+    });
+    OfferDetails(duration, amount);
 }
 
 void CityController::OfferDetails(int64_t duration, double amount) {
-    const auto collect = [screen = Ref(this)](int64_t, double details) {
-        PlayerState::AppendDetailsCount(details);
+    const auto collect = [screen = Ref(this)](int64_t, int64_t settled, double details) {
+        DataHelper& data = Context::DataHelper();
+        data.Together([&] {
+            PlayerState::AppendDetailsCount(details);
+            // The first payment settles the offer; the advert's top-up settles nothing.
+            if (settled == 0) return;
+            data.SetDouble(OfferedDetailsKey, 0);
+            data.SetLong(OfferedTicksKey, 0);
+        });
         if (screen && screen->IsLive())
             screen->MoveItems(screen->_detailItem, "DetailTarget", details, screen->_UIdialogsParent->Position());
     };
-    const auto offer = std::make_shared<OfflineOffer>(amount, "City get passive x2", collect);
+    const auto offer = std::make_shared<OfflineOffer>(amount, duration, "City get passive x2", collect);
     Dialog& dialog = VorsaDialogsContainer::Current().ShowCityPassiveIncomeDialog(
         duration, amount,
         [offer](Dialog& shown, int64_t ticks, double) { offer->CollectRegularPassiveIncome(shown, ticks); },
         [offer](Dialog& shown, int64_t ticks, double) { offer->CollectX2PassiveIncome(shown, ticks); });
     offer->PayWhenDestroyed(dialog, duration);
+    _openOffer = offer;
     _passiveIncomeProcessed = true;
 }
 
@@ -137,10 +166,12 @@ Routine CityController::Accrue() {
     const float days = _moneyUpdateInterval * TicksPerSecond / static_cast<float>(TicksPerDay);
     while (IsEnabled()) {
         co_await Seconds(_moneyUpdateInterval);
-        PlayerState::AppendDetailsCount(CityBalance::GetIncome(days));
-        PlayerState::AppendMinedDiamondsCount(CityBalance::GetDiamondsIncome(days));
-        Stamp(DetailsStampKey);
-        Stamp(DiamondsStampKey);
+        Context::DataHelper().Together([&] {
+            PlayerState::AppendDetailsCount(CityBalance::GetIncome(days));
+            PlayerState::AppendMinedDiamondsCount(CityBalance::GetDiamondsIncome(days));
+            Stamp(DetailsStampKey);
+            Stamp(DiamondsStampKey);
+        });
     }
 }
 

@@ -3,16 +3,20 @@
 #include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+
 namespace Vorsa {
 
 class Button;
 class DoubleCounterText;
+class OfflineOffer;
 
 /// Runs the city screen's incomes. Details and mined diamonds accrue by the calendar clock: bit by bit while the
-/// screen is open, and for the time away on return, the details through a dialog.
+/// screen is open, and for the time away on return, the details through a dialog. The details on offer are stored
+/// until they are paid, so that a game that ends meanwhile offers them again at the next return.
 class CityController : public Component {
 public:
-    /// Settles the time away, at most once between two pauses.
+    /// Settles the time away, at most once between two pauses and while no earlier offer is open.
     void ProcessPassiveIncome();
     /// Moves the whole mined diamonds to the wallet.
     void CollectDiamonds();
@@ -41,6 +45,7 @@ private:
     Template _detailItem;
     Ref<Node> _UIdialogsParent;
     bool _passiveIncomeProcessed = false;
+    std::weak_ptr<OfflineOffer> _openOffer;
     BOOST_DESCRIBE_CLASS(CityController, (Component), (), (),
                          (_detailsAmount, _detailsIncome, _diamondsAmount, _diamondsIncome, _diamondsCollectButton,
                           _moneyUpdateInterval, _diamondItem, _detailItem, _UIdialogsParent))

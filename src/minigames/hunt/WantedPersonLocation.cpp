@@ -179,10 +179,13 @@ void WantedPersonLocation::CorrectRewind(int64_t rewind) {
 void WantedPersonLocation::TakeReward() {
     if (!_person) return;
     Context::SoundPlayer().PlaySound("take_reward_2", MasterMixerGroup::SFX, 0.4f);
-    PayDiamonds();
-    PayBonuses();
-    PayWeapon();
-    WantedUtils::CompleteSearch(_person);
+    // The reward and the end of the search reach the save together, so that a kill leaves it due or paid, once.
+    VorsaContext::DataHelper().Together([this] {
+        PayDiamonds();
+        PayBonuses();
+        PayWeapon();
+        WantedUtils::CompleteSearch(_person);
+    });
     SetPerson(nullptr);
     // Last, because the idle scene stops the wheels.
     _car->MoveOutCar();

@@ -75,19 +75,15 @@ void StartPanelController::StartGame() {
 }
 
 void RunnerGameOverPanel::SetupPanel(double score, HoldType cause) {
-    _score = score;
     _scoreText->SetCustomFormatter(LargeNumber::ToStringWithDollarChar);
     _scoreText->SetTargetValue(score, false);
-    Invoke(PayDelay, [this] { CountText(); });
+    // Paid at once, so that a game that ends meanwhile does not lose it; the wallet shows it a moment later.
+    PlayerState::AppendMoneyCount(score, PayDelay);
 
     const Ending& ending = Endings[static_cast<size_t>(cause)];
     _gameOverDescription->GetNode().Parent()->SetActive(cause != HoldType::NONE);
     _gameOverDescription->SetText(ending.textKey);
     Context::SoundPlayer().PlaySound(ending.sound, MasterMixerGroup::SFX, 0.4f);
-}
-
-void RunnerGameOverPanel::CountText() {
-    if (const auto score = std::exchange(_score, std::nullopt)) PlayerState::AppendMoneyCount(*score);
 }
 
 void RunnerGameOverPanel::TryRestartGame() {

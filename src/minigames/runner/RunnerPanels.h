@@ -5,8 +5,6 @@
 #include "engine/scene/Event.h"
 #include "minigames/runner/HoldType.h"
 
-#include <optional>
-
 namespace Vorsa {
 
 class AttemptController;
@@ -30,22 +28,16 @@ class StartPanelController : public Component {
                          (_startButton, _attemptController, _loadSceneButton))
 };
 
-/// Tells how the run ended and pays its score, exactly once: after a moment, or when the scene ends before that.
+/// Tells how the run ended and pays its score, exactly once and at once; the wallet counts it up a moment later.
 class RunnerGameOverPanel : public Component {
 public:
     void SetupPanel(double score, HoldType cause);
     void TryRestartGame();
 
 private:
-    void OnDestroyed() override { CountText(); }
-
-    void CountText();
-
     Ref<AttemptController> _attemptController;
     Ref<DoubleCounterText> _scoreText;
     Ref<LocalizedText> _gameOverDescription;
-    /// Until it is paid.
-    std::optional<double> _score;
     BOOST_DESCRIBE_CLASS(RunnerGameOverPanel, (Component), (), (),
                          (_attemptController, _scoreText, _gameOverDescription))
 };

@@ -94,8 +94,11 @@ Bundle DisplayOnlyBundle() {
 ChestLoot ChestLoot::Open(const Chest& chest, const BonusesSetup& catalogue, const LocationDataContainer& locations) {
     ChestLoot loot = GetPrizesFromChest(chest, catalogue, locations);
     SortPrizes(loot);
-    Grant(loot, catalogue);
-    ChestUtils::AddChests(chest.Type, -1);
+    // The chest goes in the same write as what it held.
+    Context::DataHelper().Together([&] {
+        Grant(loot, catalogue);
+        ChestUtils::AddChests(chest.Type, -1);
+    });
     Messenger::Broadcast(MessageKeys::ChestOpened, Bundle().Set(MessageKeys::ChestValue, chest));
     return loot;
 }

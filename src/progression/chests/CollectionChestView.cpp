@@ -55,9 +55,11 @@ void CollectionChestView::UpdateVideoOffer() const {
 void CollectionChestView::BuyForDiamonds() {
     BuyClicked(false);
     if (IsAffordable()) {
-        PlayerState::AppendDiamondsCount(-SaturateCast<int64_t>(_price), HardCurrencyChangeValueType::BUY,
-                                         HardCurrencyChangeReason::buy_chest);
-        ChestUtils::AddChests(_chestType, _count);
+        Context::DataHelper().Together([this] {
+            PlayerState::AppendDiamondsCount(-SaturateCast<int64_t>(_price), HardCurrencyChangeValueType::BUY,
+                                             HardCurrencyChangeReason::buy_chest);
+            ChestUtils::AddChests(_chestType, _count);
+        });
         ShowPurchase();
     }
     UpdateChestView();
@@ -68,8 +70,10 @@ void CollectionChestView::BuyForVideo() {
     // The dialog may have been closed by the time the video ends; the chests are owed all the same.
     const auto reward = [self = Ref(this), key = LastVideoKey(), type = _chestType, count = _count] {
         AnalyticsUtils::SendAdsShown("Laboratory buy chest");
-        Context::DataHelper().SetLong(key, UtcNow());
-        ChestUtils::AddChests(type, count);
+        Context::DataHelper().Together([&] {
+            Context::DataHelper().SetLong(key, UtcNow());
+            ChestUtils::AddChests(type, count);
+        });
         if (!self) return;
         self->ShowPurchase();
         self->UpdateChestView();

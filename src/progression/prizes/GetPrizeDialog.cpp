@@ -1,5 +1,8 @@
 #include "progression/prizes/GetPrizeDialog.h"
 
+#include "core/Context.h"
+#include "core/data/DataHelper.h"
+
 #include "engine/figure/Animator.h"
 #include "engine/ui/Button.h"
 #include "progression/prizes/PrizeItem.h"
@@ -25,9 +28,12 @@ void GetPrizeDialog::OnFocus(bool focused) {
 }
 
 void GetPrizeDialog::CollectPrize() {
-    if (!_prizesView->CollectPrize()) return;
-    _stage->Play("leave");
-    if (_onCollect) _onCollect();
+    // The prize and the mark that it has been taken reach the save together: a kill leaves it due or taken, once.
+    Context::DataHelper().Together([this] {
+        if (!_prizesView->CollectPrize()) return;
+        _stage->Play("leave");
+        if (_onCollect) _onCollect();
+    });
 }
 
 } // namespace Vorsa

@@ -65,8 +65,11 @@ void ActiveTaskListItemView::Setup(std::shared_ptr<Task> task) {
 void ActiveTaskListItemView::OnGetClicked() {
     const auto task = _task;
     if (std::exchange(task->Taken, true)) return;
-    _prizesView->CollectPrize();
-    Context::DataHelper().Set(task);
+    // The prize and the task marked taken reach the save together.
+    Context::DataHelper().Together([&] {
+        _prizesView->CollectPrize();
+        Context::DataHelper().Set(task);
+    });
     if (_onGetClicked) _onGetClicked(task);
 }
 

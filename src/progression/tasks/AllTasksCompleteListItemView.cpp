@@ -1,5 +1,7 @@
 #include "progression/tasks/AllTasksCompleteListItemView.h"
 
+#include "core/Context.h"
+#include "core/data/DataHelper.h"
 #include "economy/records/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
@@ -25,8 +27,11 @@ double ProgressOf(const TaskList& tasks) {
 } // namespace
 
 void AllTasksCompleteListItemView::OnCreated() {
+    // The prize and the mark that it has been taken reach the save together.
     _getButton->Clicked.Add(this, [this] {
-        if (_prizesView1->CollectPrize() && _onPrizeCollected) _onPrizeCollected(_timeSpan);
+        Context::DataHelper().Together([this] {
+            if (_prizesView1->CollectPrize() && _onPrizeCollected) _onPrizeCollected(_timeSpan);
+        });
     });
 }
 

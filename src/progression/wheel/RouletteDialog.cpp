@@ -115,7 +115,8 @@ void RouletteDialog::RotateReel() {
     _isRotating = true;
     IsCanHide = false;
     _rotateButton->interactable = false;
-    SetAttempts(_currentAttempts - 1);
+    // The spent attempt is stored with the prize, when the reel stops: a game that ends meanwhile keeps the spin.
+    --_currentAttempts;
     AnalyticsUtils::SendAdsShown("Roulette rotate");
 
     _spinSound = Context::SoundPlayer().PlaySound("fortune_2", MasterMixerGroup::SFXCONST, SpinVolume);
@@ -138,9 +139,14 @@ void RouletteDialog::RotateReel() {
 double RouletteDialog::EndSpin() {
     if (!std::exchange(_isRotating, false)) return 0;
     IsCanHide = true;
-    const double money = GrantPrize();
-    Context::DataHelper().SetLong(FIRST_ROTATION_PREF, 1);
-    Context::DataHelper().SetLong(LAST_ROTATION_TIME_PREF, UtcNow());
+    double money = 0;
+    DataHelper& data = Context::DataHelper();
+    data.Together([&] {
+        money = GrantPrize();
+        data.SetLong(CURRENT_ATTEMPTS, _currentAttempts);
+        data.SetLong(FIRST_ROTATION_PREF, 1);
+        data.SetLong(LAST_ROTATION_TIME_PREF, UtcNow());
+    });
     if (_spinSound) {
         _spinSound->loop = false;
         _spinSound->Stop();
