@@ -106,6 +106,39 @@ void Raster::Bleed() {
     }
 }
 
+Box Raster::OpaqueBox() const {
+    constexpr uint8_t Opaque = 255;
+    // Row by row, the run of opaque pixels above each one makes a histogram; its largest rectangle is found with a
+    // stack of rising bars.
+    std::vector<int> run(static_cast<size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    int bestArea = 0, bestLeft = 0, bestTop = 0, bestWidth = 0, bestHeight = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel& pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+            run[static_cast<size_t>(x)] = pixel[3] == Opaque ? run[static_cast<size_t>(x)] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && run[static_cast<size_t>(rising.back())] >= run[static_cast<size_t>(x)]) {
+                const int barHeight = run[static_cast<size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (const int area = barHeight * (x - left); area > bestArea) {
+                    bestArea = area;
+                    bestLeft = left;
+                    bestTop = y - barHeight + 1;
+                    bestWidth = x - left;
+                    bestHeight = barHeight;
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    const double unit = box.width / width;
+    return {box.x + bestLeft * unit, box.y + bestTop * unit, bestWidth * unit, bestHeight * unit};
+}
+
 void Raster::Save(const std::filesystem::path& file) const {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

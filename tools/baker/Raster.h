@@ -27,6 +27,8 @@ struct Raster {
     void Trim();
     /// Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe.
     void Bleed();
+    /// The largest rectangle of wholly opaque pixels, in the box's units; empty when there is none.
+    Box OpaqueBox() const;
     void Save(const std::filesystem::path& file) const;
 
     Box box;

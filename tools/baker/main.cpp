@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -25,7 +26,23 @@ std::optional<std::array<double, 4>> FourNumbers(pugi::xml_attribute attribute) 
     return numbers;
 }
 
-/// Gives the piece's line of the index: bounds and borders, with y up.
+Box Intersection(const Box& a, const Box& b) {
+    const double left = std::max(a.x, b.x);
+    const double top = std::max(a.y, b.y);
+    return {left, top, std::max(0.0, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0.0, std::min(a.y + a.height, b.y + b.height) - top)};
+}
+
+/// What the game may treat as hiding all behind it. Filtering blends a pixel's neighbours into it, so the edge is
+/// kept off; a small rectangle hides too little to be worth its cost, and is none.
+Box Inset(const Box& opaque) {
+    constexpr double Edge = 1;
+    constexpr double LeastSide = 16;
+    const Box inset{opaque.x + Edge, opaque.y + Edge, opaque.width - 2 * Edge, opaque.height - 2 * Edge};
+    return std::min(inset.width, inset.height) < LeastSide ? Box{} : inset;
+}
+
+/// Gives the piece's line of the index: bounds, borders and the largest opaque rectangle, with y up.
 std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::filesystem::path& file) {
     const Drawing drawing(sheet.Isolate(piece));
     const auto cut = FourNumbers(piece.attribute("data-box"));
@@ -38,12 +55,14 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     if (!cut) raster.Trim();
     if (std::max(raster.width, raster.height) > MaxSide)
         throw std::runtime_error(fmt::format("{} x {} pixels is too large", raster.width, raster.height));
+    Box opaque = raster.OpaqueBox();
     raster.Bleed();
     raster.Save(file);
     // Small displays take a plain copy of what is baked finer, over the same box.
     const std::filesystem::path plainFile = std::filesystem::path(file).replace_extension(".1x.png");
     if (resolution > 1) {
         Raster plain = drawing.Render(raster.box, 1);
+        opaque = Intersection(opaque, plain.OpaqueBox());
         plain.Bleed();
         plain.Save(plainFile);
     } else {
@@ -53,8 +72,9 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     const auto [left, top, right, bottom] =
         FourNumbers(piece.attribute("data-slice")).value_or(std::array<double, 4>{});
     const auto [x, y, width, height] = raster.box;
-    return fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g}", x, -y - height, x + width, -y, left, bottom, right,
-                       top);
+    const auto [opaqueX, opaqueY, opaqueWidth, opaqueHeight] = Inset(opaque);
+    return fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g}", x, -y - height, x + width, -y,
+                       left, bottom, right, top, opaqueX, -opaqueY - opaqueHeight, opaqueX + opaqueWidth, -opaqueY);
 }
 
 void Bake(const std::filesystem::path& graphics, const std::filesystem::path& baked, const std::string& name) {

@@ -2,41 +2,18 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Polygon.h"
 
 namespace Vorsa {
 namespace {
 
 constexpr Rect WholePicture{{0, 0}, {1, 1}};
 
-/// Each of a rectangle's four sides can add one corner.
-struct Polygon {
-    std::span<Vertex> Corners() { return {corners.data(), count}; }
-
-    std::array<Vertex, Painter::MaxCorners + 4> corners;
-    size_t count = 0;
-};
-
-/// Keeps the part where `side * (position[axis] - limit)` is not negative.
-Polygon CutOff(std::span<const Vertex> corners, int axis, float limit, float side) {
-    Polygon kept;
-    for (size_t i = 0; i < corners.size() && kept.count + 2 <= kept.corners.size(); ++i) {
-        const Vertex& from = corners[i];
-        const Vertex& to = corners[(i + 1) % corners.size()];
-        const float fromDepth = side * (from.position[axis] - limit);
-        const float toDepth = side * (to.position[axis] - limit);
-        if (fromDepth >= 0) kept.corners[kept.count++] = from;
-        if ((fromDepth < 0) == (toDepth < 0)) continue;
-        const float t = fromDepth / (fromDepth - toDepth);
-        kept.corners[kept.count++] = {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
-                                      Mix(from.color, to.color, t)};
-    }
-    return kept;
-}
-
-Rect BoundsOf(std::span<const Vertex> corners) {
-    Rect bounds{corners.front().position, corners.front().position};
-    for (const Vertex& corner : corners) bounds = bounds.Union({corner.position, corner.position});
-    return bounds;
+/// A transform that neither turns nor shears keeps upright rectangles upright.
+bool KeepsUpright(const Affine& transform) {
+    constexpr float Tolerance = 1e-6f;
+    return std::abs(transform.x.y) <= Tolerance * std::abs(transform.x.x) &&
+           std::abs(transform.y.x) <= Tolerance * std::abs(transform.y.y);
 }
 
 } // namespace
@@ -56,14 +33,30 @@ Painter::Quad Painter::MakeQuad(const Affine& transform, const Rect& target, con
 
 void Painter::Draw(Picture picture, const Affine& placement, Color color) {
     if (!picture || color.a <= 0) return;
-    Quad quad = MakeQuad(_toScreen * placement, picture.Bounds(), WholePicture, color);
-    Emit(_atlas.RegionOf(picture, _state.grey), quad);
+    const Affine transform = _toScreen * placement;
+    Quad quad = MakeQuad(transform, picture.Bounds(), WholePicture, color);
+    Emit(_atlas.RegionOf(picture, _state.grey), quad, HiddenBy(transform, picture.Info().opaque, color));
 }
 
 void Painter::DrawPart(Picture picture, const Rect& target, const Rect& uv, Color color) {
     if (!picture) return;
     Quad quad = MakeQuad(_toScreen, target, uv, color);
-    Emit(_atlas.RegionOf(picture, _state.grey), quad);
+    Rect opaque;
+    if (const Rect& bounds = picture.Bounds(); !picture.Info().opaque.IsEmpty() && !uv.IsEmpty()) {
+        // The opaque rectangle in the picture's uv, and the part of it that this piece shows, on the target.
+        const Rect opaqueUv{(picture.Info().opaque.min - bounds.min) / bounds.Size(),
+                            (picture.Info().opaque.max - bounds.min) / bounds.Size()};
+        const Rect shown = opaqueUv.Intersection(uv);
+        opaque = {target.At((shown.min - uv.min) / uv.Size()), target.At((shown.max - uv.min) / uv.Size())};
+    }
+    Emit(_atlas.RegionOf(picture, _state.grey), quad, HiddenBy(_toScreen, opaque, color));
+}
+
+Rect Painter::HiddenBy(const Affine& transform, const Rect& opaque, Color color) const {
+    // A byte of alpha below full lets through what lies beneath.
+    constexpr float Opaque = 1 - 0.5f / 255;
+    if (opaque.IsEmpty() || _additive || (color * _state.tint).a < Opaque || !KeepsUpright(transform)) return {};
+    return (transform * opaque).Intersection(_state.clip);
 }
 
 void Painter::DrawPolygon(Picture picture, std::span<const Vertex> corners) {
@@ -79,7 +72,7 @@ void Painter::DrawRegion(const AtlasRegion& region, const Rect& target, Color co
     Emit(region, quad);
 }
 
-void Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners) {
+void Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, const Rect& hides) {
     const Rect bounds = BoundsOf(screenCorners);
     const Rect& clip = _state.clip;
     if (!clip.Overlaps(bounds)) return;
@@ -88,14 +81,14 @@ void Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners) {
         corner.color = corner.color * _state.tint;
     }
     if (clip.Contains(bounds)) {
-        _list.Add(region.page, _additive, screenCorners, bounds);
+        _list.Add(region.page, _additive, screenCorners, bounds, hides);
         return;
     }
     Polygon cut = CutOff(screenCorners, 0, clip.min.x, 1);
     cut = CutOff(cut.Corners(), 0, clip.max.x, -1);
     cut = CutOff(cut.Corners(), 1, clip.min.y, 1);
     cut = CutOff(cut.Corners(), 1, clip.max.y, -1);
-    _list.Add(region.page, _additive, cut.Corners(), bounds.Intersection(clip));
+    _list.Add(region.page, _additive, cut.Corners(), bounds.Intersection(clip), hides);
 }
 
 } // namespace Vorsa

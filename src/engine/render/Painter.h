@@ -49,7 +49,11 @@ private:
     using Quad = std::array<Vertex, 4>;
 
     static Quad MakeQuad(const Affine& transform, const Rect& target, const Rect& uv, Color color);
-    void Emit(const AtlasRegion& region, std::span<Vertex> screenCorners);
+    /// On the screen, what a piece of a picture hides of all drawn before it: `opaque`, in the coordinates that
+    /// `transform` takes to the screen, where the piece is drawn opaque, upright and by itself; else nothing.
+    Rect HiddenBy(const Affine& transform, const Rect& opaque, Color color) const;
+    /// `hides` is on the screen, and may be empty.
+    void Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, const Rect& hides = {});
 
     Atlas& _atlas;
     DrawList& _list;

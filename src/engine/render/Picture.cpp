@@ -13,7 +13,7 @@ namespace {
 std::filesystem::path IndexOf(std::string_view sheet) { return BakedFolder() / fmt::format("{}.index", sheet); }
 
 /// The pieces of every sheet asked for so far. The baker writes an index with a line for each piece:
-/// its name, its bounds, its borders.
+/// its name, its bounds, its borders, its opaque rectangle.
 class PictureLibrary {
 public:
     const PictureInfo* Find(std::string_view name) {
@@ -28,7 +28,8 @@ private:
         std::ifstream index(IndexOf(sheet));
         PictureInfo info;
         for (std::string piece; index >> piece;) {
-            for (glm::vec2* pair : {&info.bounds.min, &info.bounds.max, &info.sliceMin, &info.sliceMax})
+            for (glm::vec2* pair : {&info.bounds.min, &info.bounds.max, &info.sliceMin, &info.sliceMax,
+                                    &info.opaque.min, &info.opaque.max})
                 index >> pair->x >> pair->y;
             info.name = fmt::format("{}/{}", sheet, piece);
             info.id = _pictures.size();

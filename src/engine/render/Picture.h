@@ -18,6 +18,9 @@ struct PictureInfo {
     /// The borders that keep their size when stretched: left and bottom, right and top.
     glm::vec2 sliceMin{0};
     glm::vec2 sliceMax{0};
+    /// Around the pivot, y up: a rectangle of wholly opaque pixels, kept a pixel off their edge, which hides whatever
+    /// lies beneath it; empty when the picture has none worth the name.
+    Rect opaque;
     /// A small number that no other picture of this run has.
     size_t id = 0;
 };

@@ -57,6 +57,7 @@ void Renderer::BuildDrawList() {
         painter.Begin(state, graphic.GetNode().Transform(), graphic.additive);
         Guard(&graphic, [&] { graphic.Draw(painter); });
     }
+    _list.Finish();
 }
 
 void Renderer::Submit() {
