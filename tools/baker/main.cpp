@@ -42,7 +42,25 @@ Box Inset(const Box& opaque) {
     return std::min(inset.width, inset.height) < LeastSide ? Box{} : inset;
 }
 
-/// Gives the piece's line of the index: bounds, borders and the largest opaque rectangle, with y up.
+/// The parts that hold all that a large picture shows, when drawing them instead of the whole saves enough of the
+/// clear pixels that the rasteriser would blend for nothing; else none. The margin covers the plain copy's edges and
+/// what filtering spreads.
+std::vector<Box> WorthDrawingApart(const Raster& raster) {
+    constexpr double Cell = 32;
+    constexpr double Margin = 3;
+    constexpr int LeastSide = 96;
+    constexpr double MostShare = 0.8;
+    constexpr size_t MostParts = 64;
+    if (std::min(raster.width, raster.height) < LeastSide) return {};
+    std::vector<Box> parts = raster.VisibleParts(Cell, Margin);
+    double area = 0;
+    for (const Box& part : parts) area += part.width * part.height;
+    if (parts.size() > MostParts || area > MostShare * raster.box.width * raster.box.height) return {};
+    return parts;
+}
+
+/// Gives the piece's line of the index: bounds, borders, the largest opaque rectangle and the parts to draw, with
+/// y up.
 std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::filesystem::path& file) {
     const Drawing drawing(sheet.Isolate(piece));
     const auto cut = FourNumbers(piece.attribute("data-box"));
@@ -56,6 +74,7 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     if (std::max(raster.width, raster.height) > MaxSide)
         throw std::runtime_error(fmt::format("{} x {} pixels is too large", raster.width, raster.height));
     Box opaque = raster.OpaqueBox();
+    const std::vector<Box> parts = WorthDrawingApart(raster);
     raster.Bleed();
     raster.Save(file);
     // Small displays take a plain copy of what is baked finer, over the same box.
@@ -73,8 +92,12 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
         FourNumbers(piece.attribute("data-slice")).value_or(std::array<double, 4>{});
     const auto [x, y, width, height] = raster.box;
     const auto [opaqueX, opaqueY, opaqueWidth, opaqueHeight] = Inset(opaque);
-    return fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g}", x, -y - height, x + width, -y,
-                       left, bottom, right, top, opaqueX, -opaqueY - opaqueHeight, opaqueX + opaqueWidth, -opaqueY);
+    std::string line = fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {}", x, -y - height,
+                                   x + width, -y, left, bottom, right, top, opaqueX, -opaqueY - opaqueHeight,
+                                   opaqueX + opaqueWidth, -opaqueY, parts.size());
+    for (const auto& [partX, partY, partWidth, partHeight] : parts)
+        line += fmt::format(" {:g} {:g} {:g} {:g}", partX, -partY - partHeight, partX + partWidth, -partY);
+    return line;
 }
 
 void Bake(const std::filesystem::path& graphics, const std::filesystem::path& baked, const std::string& name) {

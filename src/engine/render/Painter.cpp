@@ -16,6 +16,16 @@ bool KeepsUpright(const Affine& transform) {
            std::abs(transform.y.x) <= Tolerance * std::abs(transform.y.y);
 }
 
+/// A rectangle of the picture, in its pixels around the pivot, as a part of its uv.
+Rect UvOf(const Rect& bounds, const Rect& area) {
+    return {(area.min - bounds.min) / bounds.Size(), (area.max - bounds.min) / bounds.Size()};
+}
+
+/// Where a part of the picture's uv lands when the part `uv` of it is stretched over `target`.
+Rect OnTarget(const Rect& target, const Rect& uv, const Rect& part) {
+    return {target.At((part.min - uv.min) / uv.Size()), target.At((part.max - uv.min) / uv.Size())};
+}
+
 } // namespace
 
 void Painter::Begin(const DrawState& state, const Affine& nodeTransform, bool additive) {
@@ -34,22 +44,35 @@ Painter::Quad Painter::MakeQuad(const Affine& transform, const Rect& target, con
 void Painter::Draw(Picture picture, const Affine& placement, Color color) {
     if (!picture || color.a <= 0) return;
     const Affine transform = _toScreen * placement;
-    Quad quad = MakeQuad(transform, picture.Bounds(), WholePicture, color);
-    Emit(_atlas.RegionOf(picture, _state.grey), quad, HiddenBy(transform, picture.Info().opaque, color));
+    DrawPieces(picture, transform, picture.Bounds(), WholePicture, color,
+               HiddenBy(transform, picture.Info().opaque, color));
 }
 
 void Painter::DrawPart(Picture picture, const Rect& target, const Rect& uv, Color color) {
     if (!picture) return;
-    Quad quad = MakeQuad(_toScreen, target, uv, color);
     Rect opaque;
-    if (const Rect& bounds = picture.Bounds(); !picture.Info().opaque.IsEmpty() && !uv.IsEmpty()) {
-        // The opaque rectangle in the picture's uv, and the part of it that this piece shows, on the target.
-        const Rect opaqueUv{(picture.Info().opaque.min - bounds.min) / bounds.Size(),
-                            (picture.Info().opaque.max - bounds.min) / bounds.Size()};
-        const Rect shown = opaqueUv.Intersection(uv);
-        opaque = {target.At((shown.min - uv.min) / uv.Size()), target.At((shown.max - uv.min) / uv.Size())};
+    if (const PictureInfo& info = picture.Info(); !info.opaque.IsEmpty() && !uv.IsEmpty())
+        opaque = OnTarget(target, uv, UvOf(info.bounds, info.opaque).Intersection(uv));
+    DrawPieces(picture, _toScreen, target, uv, color, HiddenBy(_toScreen, opaque, color));
+}
+
+void Painter::DrawPieces(Picture picture, const Affine& transform, const Rect& target, const Rect& uv, Color color,
+                         Rect hides) {
+    const AtlasRegion& region = _atlas.RegionOf(picture, _state.grey);
+    const PictureInfo& info = picture.Info();
+    // Parts that meet along a slanted line could leave gaps or overlaps where they meet.
+    if (info.parts.empty() || uv.IsEmpty() || !KeepsUpright(transform)) {
+        Quad quad = MakeQuad(transform, target, uv, color);
+        Emit(region, quad, hides);
+        return;
     }
-    Emit(_atlas.RegionOf(picture, _state.grey), quad, HiddenBy(_toScreen, opaque, color));
+    for (const Rect& part : info.parts) {
+        const Rect shown = UvOf(info.bounds, part).Intersection(uv);
+        if (shown.IsEmpty()) continue;
+        Quad quad = MakeQuad(transform, OnTarget(target, uv, shown), shown, color);
+        // What the picture hides goes with its first part, so that its other parts are not taken for hidden.
+        if (Emit(region, quad, hides)) hides = {};
+    }
 }
 
 Rect Painter::HiddenBy(const Affine& transform, const Rect& opaque, Color color) const {
@@ -72,23 +95,24 @@ void Painter::DrawRegion(const AtlasRegion& region, const Rect& target, Color co
     Emit(region, quad);
 }
 
-void Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, const Rect& hides) {
+bool Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, const Rect& hides) {
     const Rect bounds = BoundsOf(screenCorners);
     const Rect& clip = _state.clip;
-    if (!clip.Overlaps(bounds)) return;
+    if (!clip.Overlaps(bounds)) return false;
     for (Vertex& corner : screenCorners) {
         corner.uv = region.uv.At(corner.uv);
         corner.color = corner.color * _state.tint;
     }
     if (clip.Contains(bounds)) {
         _list.Add(region.page, _additive, screenCorners, bounds, hides);
-        return;
+        return true;
     }
     Polygon cut = CutOff(screenCorners, 0, clip.min.x, 1);
     cut = CutOff(cut.Corners(), 0, clip.max.x, -1);
     cut = CutOff(cut.Corners(), 1, clip.min.y, 1);
     cut = CutOff(cut.Corners(), 1, clip.max.y, -1);
     _list.Add(region.page, _additive, cut.Corners(), bounds.Intersection(clip), hides);
+    return true;
 }
 
 } // namespace Vorsa

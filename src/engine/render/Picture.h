@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vorsa {
 
@@ -21,6 +22,9 @@ struct PictureInfo {
     /// Around the pivot, y up: a rectangle of wholly opaque pixels, kept a pixel off their edge, which hides whatever
     /// lies beneath it; empty when the picture has none worth the name.
     Rect opaque;
+    /// Around the pivot, y up: where a large picture with wide clear spaces holds all it shows, to be drawn instead
+    /// of the whole; empty for the rest.
+    std::vector<Rect> parts;
     /// A small number that no other picture of this run has.
     size_t id = 0;
 };
