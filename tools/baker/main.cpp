@@ -46,11 +46,11 @@ Box Inset(const Box& opaque) {
 /// clear pixels that the rasteriser would blend for nothing; else none. The margin covers the plain copy's edges and
 /// what filtering spreads.
 std::vector<Box> WorthDrawingApart(const Raster& raster) {
-    constexpr double Cell = 32;
+    constexpr double Cell = 16;
     constexpr double Margin = 3;
     constexpr int LeastSide = 96;
-    constexpr double MostShare = 0.8;
-    constexpr size_t MostParts = 64;
+    constexpr double MostShare = 0.9;
+    constexpr size_t MostParts = 128;
     if (std::min(raster.width, raster.height) < LeastSide) return {};
     std::vector<Box> parts = raster.VisibleParts(Cell, Margin);
     double area = 0;

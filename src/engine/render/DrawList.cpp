@@ -6,7 +6,7 @@ namespace Vorsa {
 namespace {
 
 /// Enough for the backdrops, walls and dialog frames that hide most; checking a shape against each costs a little.
-constexpr size_t MaxHidden = 24;
+constexpr size_t MaxHidden = 48;
 /// A shape is cut into at most this many parts.
 constexpr size_t MaxParts = 40;
 /// In square reference pixels: cutting away less than this saves less than the parts cost.
