@@ -6,9 +6,11 @@ namespace Vorsa {
 namespace {
 
 /// Enough for the backdrops, walls and dialog frames that hide most; checking a shape against each costs a little.
-constexpr size_t MaxHidden = 48;
+constexpr size_t MaxHidden = 32;
 /// A shape is cut into at most this many parts.
 constexpr size_t MaxParts = 40;
+/// In square reference pixels: a smaller picture hides too little to be worth checking the shapes behind it against.
+constexpr float LeastHidingArea = 48 * 48;
 /// In square reference pixels: cutting away less than this saves less than the parts cost.
 constexpr float LeastHiddenArea = 32 * 32;
 
@@ -29,12 +31,14 @@ void DrawList::Reset(glm::vec2 screenSize, float pixelsPerUnit) {
 
 void DrawList::Add(int page, bool additive, std::span<const Vertex> corners, const Rect& bounds, const Rect& hides) {
     if (corners.size() < 3) return;
-    _shapes.push_back({page, additive, _corners.size(), corners.size(), bounds, hides});
+    _shapes.push_back(
+        {page, additive, _corners.size(), corners.size(), bounds, AreaOf(hides) < LeastHidingArea ? Rect{} : hides});
     _corners.insert(_corners.end(), corners.begin(), corners.end());
 }
 
 void DrawList::Finish() {
     _hidden.clear();
+    _allHidden = {};
     _cuts.clear();
     _seen.clear();
     for (size_t shape = _shapes.size(); shape-- > 0;) {
@@ -44,8 +48,8 @@ void DrawList::Finish() {
     for (auto seen = _seen.rbegin(); seen != _seen.rend(); ++seen) {
         const Shape& shape = _shapes[seen->shape];
         if (seen->cut) {
-            const std::span<const Vertex> corners = _cuts[*seen->cut].Corners();
-            Append(shape, corners, BoundsOf(corners));
+            const Cut& cut = _cuts[*seen->cut];
+            Append(shape, cut.polygon.Corners(), cut.bounds);
         } else {
             Append(shape, {&_corners[shape.first], shape.count}, shape.bounds);
         }
@@ -54,34 +58,45 @@ void DrawList::Finish() {
 
 void DrawList::CutAway(size_t index) {
     const Shape& shape = _shapes[index];
-    if (std::ranges::none_of(_hidden, [&](const Rect& hidden) { return hidden.Overlaps(shape.bounds); })) {
+    bool overlaps = false;
+    if (_allHidden.Overlaps(shape.bounds)) {
+        for (const Rect& hidden : _hidden) {
+            if (hidden.Contains(shape.bounds)) return;
+            overlaps = overlaps || hidden.Overlaps(shape.bounds);
+        }
+    }
+    if (!overlaps) {
         _seen.push_back({index, std::nullopt});
         return;
     }
     const size_t first = _cuts.size();
-    Polygon& whole = _cuts.emplace_back();
-    whole.count = std::min(shape.count, Polygon::Capacity);
-    std::copy_n(&_corners[shape.first], whole.count, whole.corners.begin());
+    Cut& whole = _cuts.emplace_back();
+    whole.polygon.count = std::min(shape.count, Polygon::Capacity);
+    std::copy_n(&_corners[shape.first], whole.polygon.count, whole.polygon.corners.begin());
+    whole.bounds = shape.bounds;
+    const auto drop = [&](size_t part) {
+        _cuts[part] = _cuts.back();
+        _cuts.pop_back();
+    };
     for (const Rect& hidden : _hidden) {
         for (size_t part = first; part < _cuts.size();) {
-            const Rect bounds = BoundsOf(_cuts[part].Corners());
+            const Rect bounds = _cuts[part].bounds;
             if (!hidden.Overlaps(bounds)) {
                 ++part;
                 continue;
             }
             if (hidden.Contains(bounds)) {
-                _cuts[part] = _cuts.back();
-                _cuts.pop_back();
+                drop(part);
                 continue;
             }
             // What is left of the part around the hidden rectangle: up to four convex parts, below, above, and to
             // either side of it. A small overlap is not worth the corners.
-            if (AreaOf(hidden.Intersection(bounds)) < LeastHiddenArea || !_cuts[part].HasRoom() ||
+            if (AreaOf(hidden.Intersection(bounds)) < LeastHiddenArea || !_cuts[part].polygon.HasRoom() ||
                 _cuts.size() - first + 3 > MaxParts) {
                 ++part;
                 continue;
             }
-            const std::span<const Vertex> corners = _cuts[part].Corners();
+            const std::span<const Vertex> corners = _cuts[part].polygon.Corners();
             const Polygon band = CutOff(CutOff(corners, 1, hidden.min.y, 1).Corners(), 1, hidden.max.y, -1);
             const std::array sides{CutOff(corners, 1, hidden.min.y, -1), CutOff(corners, 1, hidden.max.y, 1),
                                    CutOff(band.Corners(), 0, hidden.min.x, -1),
@@ -89,14 +104,14 @@ void DrawList::CutAway(size_t index) {
             size_t kept = 0;
             for (const Polygon& side : sides) {
                 if (side.count < 3) continue;
+                const Cut cut{side, BoundsOf(side.Corners())};
                 if (kept++ == 0)
-                    _cuts[part] = side;
+                    _cuts[part] = cut;
                 else
-                    _cuts.push_back(side);
+                    _cuts.push_back(cut);
             }
             if (kept == 0) {
-                _cuts[part] = _cuts.back();
-                _cuts.pop_back();
+                drop(part);
                 continue;
             }
             ++part;
@@ -116,6 +131,7 @@ void DrawList::Hide(const Rect& hides) {
         _hidden.pop_back();
     }
     _hidden.insert(place, hides);
+    _allHidden = _allHidden.IsEmpty() ? hides : _allHidden.Union(hides);
 }
 
 void DrawList::Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds) {

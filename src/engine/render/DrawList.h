@@ -57,7 +57,13 @@ private:
     std::vector<Shape> _shapes;
     /// What the shapes drawn later hide, the largest kept.
     std::vector<Rect> _hidden;
-    std::vector<Polygon> _cuts;
+    /// Around all of them.
+    Rect _allHidden;
+    struct Cut {
+        Polygon polygon;
+        Rect bounds;
+    };
+    std::vector<Cut> _cuts;
     std::vector<Seen> _seen;
     std::vector<Batch> _batches;
     size_t _used = 0;

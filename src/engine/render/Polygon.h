@@ -8,7 +8,7 @@ namespace Vorsa {
 
 /// A convex polygon being cut: each cut by a line adds at most one corner.
 struct Polygon {
-    static constexpr size_t Capacity = Painter::MaxCorners + 12;
+    static constexpr size_t Capacity = Painter::MaxCorners + 8;
 
     std::span<Vertex> Corners() { return {corners.data(), count}; }
     std::span<const Vertex> Corners() const { return {corners.data(), count}; }
