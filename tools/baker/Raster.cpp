@@ -106,6 +106,88 @@ void Raster::Bleed() {
     }
 }
 
+Box Raster::OpaqueBox() const {
+    constexpr uint8_t Opaque = 255;
+    // Row by row, the run of opaque pixels above each one makes a histogram; its largest rectangle is found with a
+    // stack of rising bars.
+    std::vector<int> run(static_cast<size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    int bestArea = 0, bestLeft = 0, bestTop = 0, bestWidth = 0, bestHeight = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel& pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+            run[static_cast<size_t>(x)] = pixel[3] == Opaque ? run[static_cast<size_t>(x)] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && run[static_cast<size_t>(rising.back())] >= run[static_cast<size_t>(x)]) {
+                const int barHeight = run[static_cast<size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (const int area = barHeight * (x - left); area > bestArea) {
+                    bestArea = area;
+                    bestLeft = left;
+                    bestTop = y - barHeight + 1;
+                    bestWidth = x - left;
+                    bestHeight = barHeight;
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    const double unit = box.width / width;
+    return {box.x + bestLeft * unit, box.y + bestTop * unit, bestWidth * unit, bestHeight * unit};
+}
+
+std::vector<Box> Raster::VisibleParts(double cell, double margin) const {
+    const double unit = box.width / width;
+    const int side = std::max(1, static_cast<int>(std::lround(cell / unit)));
+    const int reach = static_cast<int>(std::ceil(margin / unit));
+    const int columns = (width + side - 1) / side;
+    const int rows = (height + side - 1) / side;
+    const auto isSeen = [&](int column, int row) {
+        for (int y = std::max(row * side - reach, 0); y < std::min((row + 1) * side + reach, height); ++y)
+            for (int x = std::max(column * side - reach, 0); x < std::min((column + 1) * side + reach, width); ++x)
+                if (At(x, y)[3] != 0) return true;
+        return false;
+    };
+    // In cells: the runs of one row, which grow down while the next row has the same.
+    struct Run {
+        int left, right, top, bottom;
+    };
+    std::vector<Run> done;
+    std::vector<Run> open;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<Run> runs;
+        for (int column = 0; column < columns; ++column) {
+            if (!isSeen(column, row)) continue;
+            if (!runs.empty() && runs.back().right == column)
+                ++runs.back().right;
+            else
+                runs.push_back({column, column + 1, row, row + 1});
+        }
+        for (Run& run : runs) {
+            const auto above = std::ranges::find_if(
+                open, [&](const Run& other) { return other.left == run.left && other.right == run.right; });
+            if (above == open.end()) continue;
+            run.top = above->top;
+            open.erase(above);
+        }
+        std::ranges::move(open, std::back_inserter(done));
+        open = std::move(runs);
+    }
+    std::ranges::move(open, std::back_inserter(done));
+    std::vector<Box> parts;
+    for (const Run& run : done) {
+        const int left = run.left * side;
+        const int top = run.top * side;
+        const int right = std::min(run.right * side, width);
+        const int bottom = std::min(run.bottom * side, height);
+        parts.push_back({box.x + left * unit, box.y + top * unit, (right - left) * unit, (bottom - top) * unit});
+    }
+    return parts;
+}
+
 void Raster::Save(const std::filesystem::path& file) const {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

@@ -23,10 +23,18 @@ struct Raster {
     Pixel& At(int x, int y) {
         return pixels[(static_cast<size_t>(y) * static_cast<size_t>(width)) + static_cast<size_t>(x)];
     }
+    const Pixel& At(int x, int y) const {
+        return pixels[(static_cast<size_t>(y) * static_cast<size_t>(width)) + static_cast<size_t>(x)];
+    }
     /// Cuts away what is clear, but for one pixel all round.
     void Trim();
     /// Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe.
     void Bleed();
+    /// The largest rectangle of wholly opaque pixels, in the box's units; empty when there is none.
+    Box OpaqueBox() const;
+    /// Rectangles, in the box's units, that hold every pixel that is not clear, with at least `margin` units of the
+    /// picture all round: square cells of `cell` units, merged along rows and then down. Some may be clear.
+    std::vector<Box> VisibleParts(double cell, double margin) const;
     void Save(const std::filesystem::path& file) const;
 
     Box box;

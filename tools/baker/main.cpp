@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -25,7 +26,41 @@ std::optional<std::array<double, 4>> FourNumbers(pugi::xml_attribute attribute) 
     return numbers;
 }
 
-/// Gives the piece's line of the index: bounds and borders, with y up.
+Box Intersection(const Box& a, const Box& b) {
+    const double left = std::max(a.x, b.x);
+    const double top = std::max(a.y, b.y);
+    return {left, top, std::max(0.0, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0.0, std::min(a.y + a.height, b.y + b.height) - top)};
+}
+
+/// What the game may treat as hiding all behind it. Filtering blends a pixel's neighbours into it, so the edge is
+/// kept off; a small rectangle hides too little to be worth its cost, and is none.
+Box Inset(const Box& opaque) {
+    constexpr double Edge = 1;
+    constexpr double LeastSide = 16;
+    const Box inset{opaque.x + Edge, opaque.y + Edge, opaque.width - 2 * Edge, opaque.height - 2 * Edge};
+    return std::min(inset.width, inset.height) < LeastSide ? Box{} : inset;
+}
+
+/// The parts that hold all that a large picture shows, when drawing them instead of the whole saves enough of the
+/// clear pixels that the rasteriser would blend for nothing; else none. The margin covers the plain copy's edges and
+/// what filtering spreads.
+std::vector<Box> WorthDrawingApart(const Raster& raster) {
+    constexpr double Cell = 16;
+    constexpr double Margin = 3;
+    constexpr int LeastSide = 96;
+    constexpr double MostShare = 0.9;
+    constexpr size_t MostParts = 128;
+    if (std::min(raster.width, raster.height) < LeastSide) return {};
+    std::vector<Box> parts = raster.VisibleParts(Cell, Margin);
+    double area = 0;
+    for (const Box& part : parts) area += part.width * part.height;
+    if (parts.size() > MostParts || area > MostShare * raster.box.width * raster.box.height) return {};
+    return parts;
+}
+
+/// Gives the piece's line of the index: bounds, borders, the largest opaque rectangle and the parts to draw, with
+/// y up.
 std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::filesystem::path& file) {
     const Drawing drawing(sheet.Isolate(piece));
     const auto cut = FourNumbers(piece.attribute("data-box"));
@@ -38,12 +73,15 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     if (!cut) raster.Trim();
     if (std::max(raster.width, raster.height) > MaxSide)
         throw std::runtime_error(fmt::format("{} x {} pixels is too large", raster.width, raster.height));
+    Box opaque = raster.OpaqueBox();
+    const std::vector<Box> parts = WorthDrawingApart(raster);
     raster.Bleed();
     raster.Save(file);
     // Small displays take a plain copy of what is baked finer, over the same box.
     const std::filesystem::path plainFile = std::filesystem::path(file).replace_extension(".1x.png");
     if (resolution > 1) {
         Raster plain = drawing.Render(raster.box, 1);
+        opaque = Intersection(opaque, plain.OpaqueBox());
         plain.Bleed();
         plain.Save(plainFile);
     } else {
@@ -53,8 +91,13 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     const auto [left, top, right, bottom] =
         FourNumbers(piece.attribute("data-slice")).value_or(std::array<double, 4>{});
     const auto [x, y, width, height] = raster.box;
-    return fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g}", x, -y - height, x + width, -y, left, bottom, right,
-                       top);
+    const auto [opaqueX, opaqueY, opaqueWidth, opaqueHeight] = Inset(opaque);
+    std::string line = fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {}", x, -y - height,
+                                   x + width, -y, left, bottom, right, top, opaqueX, -opaqueY - opaqueHeight,
+                                   opaqueX + opaqueWidth, -opaqueY, parts.size());
+    for (const auto& [partX, partY, partWidth, partHeight] : parts)
+        line += fmt::format(" {:g} {:g} {:g} {:g}", partX, -partY - partHeight, partX + partWidth, -partY);
+    return line;
 }
 
 void Bake(const std::filesystem::path& graphics, const std::filesystem::path& baked, const std::string& name) {

@@ -2,41 +2,28 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Polygon.h"
 
 namespace Vorsa {
 namespace {
 
 constexpr Rect WholePicture{{0, 0}, {1, 1}};
 
-/// Each of a rectangle's four sides can add one corner.
-struct Polygon {
-    std::span<Vertex> Corners() { return {corners.data(), count}; }
-
-    std::array<Vertex, Painter::MaxCorners + 4> corners;
-    size_t count = 0;
-};
-
-/// Keeps the part where `side * (position[axis] - limit)` is not negative.
-Polygon CutOff(std::span<const Vertex> corners, int axis, float limit, float side) {
-    Polygon kept;
-    for (size_t i = 0; i < corners.size() && kept.count + 2 <= kept.corners.size(); ++i) {
-        const Vertex& from = corners[i];
-        const Vertex& to = corners[(i + 1) % corners.size()];
-        const float fromDepth = side * (from.position[axis] - limit);
-        const float toDepth = side * (to.position[axis] - limit);
-        if (fromDepth >= 0) kept.corners[kept.count++] = from;
-        if ((fromDepth < 0) == (toDepth < 0)) continue;
-        const float t = fromDepth / (fromDepth - toDepth);
-        kept.corners[kept.count++] = {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
-                                      Mix(from.color, to.color, t)};
-    }
-    return kept;
+/// A transform that neither turns nor shears keeps upright rectangles upright.
+bool KeepsUpright(const Affine& transform) {
+    constexpr float Tolerance = 1e-6f;
+    return std::abs(transform.x.y) <= Tolerance * std::abs(transform.x.x) &&
+           std::abs(transform.y.x) <= Tolerance * std::abs(transform.y.y);
 }
 
-Rect BoundsOf(std::span<const Vertex> corners) {
-    Rect bounds{corners.front().position, corners.front().position};
-    for (const Vertex& corner : corners) bounds = bounds.Union({corner.position, corner.position});
-    return bounds;
+/// A rectangle of the picture, in its pixels around the pivot, as a part of its uv.
+Rect UvOf(const Rect& bounds, const Rect& area) {
+    return {(area.min - bounds.min) / bounds.Size(), (area.max - bounds.min) / bounds.Size()};
+}
+
+/// Where a part of the picture's uv lands when the part `uv` of it is stretched over `target`.
+Rect OnTarget(const Rect& target, const Rect& uv, const Rect& part) {
+    return {target.At((part.min - uv.min) / uv.Size()), target.At((part.max - uv.min) / uv.Size())};
 }
 
 } // namespace
@@ -56,14 +43,43 @@ Painter::Quad Painter::MakeQuad(const Affine& transform, const Rect& target, con
 
 void Painter::Draw(Picture picture, const Affine& placement, Color color) {
     if (!picture || color.a <= 0) return;
-    Quad quad = MakeQuad(_toScreen * placement, picture.Bounds(), WholePicture, color);
-    Emit(_atlas.RegionOf(picture, _state.grey), quad);
+    const Affine transform = _toScreen * placement;
+    DrawPieces(picture, transform, picture.Bounds(), WholePicture, color,
+               HiddenBy(transform, picture.Info().opaque, color));
 }
 
 void Painter::DrawPart(Picture picture, const Rect& target, const Rect& uv, Color color) {
     if (!picture) return;
-    Quad quad = MakeQuad(_toScreen, target, uv, color);
-    Emit(_atlas.RegionOf(picture, _state.grey), quad);
+    Rect opaque;
+    if (const PictureInfo& info = picture.Info(); !info.opaque.IsEmpty() && !uv.IsEmpty())
+        opaque = OnTarget(target, uv, UvOf(info.bounds, info.opaque).Intersection(uv));
+    DrawPieces(picture, _toScreen, target, uv, color, HiddenBy(_toScreen, opaque, color));
+}
+
+void Painter::DrawPieces(Picture picture, const Affine& transform, const Rect& target, const Rect& uv, Color color,
+                         Rect hides) {
+    const AtlasRegion& region = _atlas.RegionOf(picture, _state.grey);
+    const PictureInfo& info = picture.Info();
+    // Parts that meet along a slanted line could leave gaps or overlaps where they meet.
+    if (info.parts.empty() || uv.IsEmpty() || !KeepsUpright(transform)) {
+        Quad quad = MakeQuad(transform, target, uv, color);
+        Emit(region, quad, hides);
+        return;
+    }
+    for (const Rect& part : info.parts) {
+        const Rect shown = UvOf(info.bounds, part).Intersection(uv);
+        if (shown.IsEmpty()) continue;
+        Quad quad = MakeQuad(transform, OnTarget(target, uv, shown), shown, color);
+        // What the picture hides goes with its first part, so that its other parts are not taken for hidden.
+        if (Emit(region, quad, hides)) hides = {};
+    }
+}
+
+Rect Painter::HiddenBy(const Affine& transform, const Rect& opaque, Color color) const {
+    // A byte of alpha below full lets through what lies beneath.
+    constexpr float Opaque = 1 - 0.5f / 255;
+    if (opaque.IsEmpty() || _additive || (color * _state.tint).a < Opaque || !KeepsUpright(transform)) return {};
+    return (transform * opaque).Intersection(_state.clip);
 }
 
 void Painter::DrawPolygon(Picture picture, std::span<const Vertex> corners) {
@@ -79,23 +95,24 @@ void Painter::DrawRegion(const AtlasRegion& region, const Rect& target, Color co
     Emit(region, quad);
 }
 
-void Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners) {
+bool Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, const Rect& hides) {
     const Rect bounds = BoundsOf(screenCorners);
     const Rect& clip = _state.clip;
-    if (!clip.Overlaps(bounds)) return;
+    if (!clip.Overlaps(bounds)) return false;
     for (Vertex& corner : screenCorners) {
         corner.uv = region.uv.At(corner.uv);
         corner.color = corner.color * _state.tint;
     }
     if (clip.Contains(bounds)) {
-        _list.Add(region.page, _additive, screenCorners, bounds);
-        return;
+        _list.Add(region.page, _additive, screenCorners, bounds, hides);
+        return true;
     }
     Polygon cut = CutOff(screenCorners, 0, clip.min.x, 1);
     cut = CutOff(cut.Corners(), 0, clip.max.x, -1);
     cut = CutOff(cut.Corners(), 1, clip.min.y, 1);
     cut = CutOff(cut.Corners(), 1, clip.max.y, -1);
-    _list.Add(region.page, _additive, cut.Corners(), bounds.Intersection(clip));
+    _list.Add(region.page, _additive, cut.Corners(), bounds.Intersection(clip), hides);
+    return true;
 }
 
 } // namespace Vorsa

@@ -49,7 +49,15 @@ private:
     using Quad = std::array<Vertex, 4>;
 
     static Quad MakeQuad(const Affine& transform, const Rect& target, const Rect& uv, Color color);
-    void Emit(const AtlasRegion& region, std::span<Vertex> screenCorners);
+    /// On the screen, what a piece of a picture hides of all drawn before it: `opaque`, in the coordinates that
+    /// `transform` takes to the screen, where the piece is drawn opaque, upright and by itself; else nothing.
+    Rect HiddenBy(const Affine& transform, const Rect& opaque, Color color) const;
+    /// The part `uv` of the picture over `target`, in the coordinates that `transform` takes to the screen: as the
+    /// picture's parts where it has them, so that its wide clear spaces are not drawn.
+    void DrawPieces(Picture picture, const Affine& transform, const Rect& target, const Rect& uv, Color color,
+                    Rect hides);
+    /// `hides` is on the screen, and may be empty. False when nothing of it is on screen.
+    bool Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, const Rect& hides = {});
 
     Atlas& _atlas;
     DrawList& _list;

@@ -13,7 +13,7 @@ namespace {
 std::filesystem::path IndexOf(std::string_view sheet) { return BakedFolder() / fmt::format("{}.index", sheet); }
 
 /// The pieces of every sheet asked for so far. The baker writes an index with a line for each piece:
-/// its name, its bounds, its borders.
+/// its name, its bounds, its borders, its opaque rectangle, and the number of its parts and their rectangles.
 class PictureLibrary {
 public:
     const PictureInfo* Find(std::string_view name) {
@@ -28,8 +28,13 @@ private:
         std::ifstream index(IndexOf(sheet));
         PictureInfo info;
         for (std::string piece; index >> piece;) {
-            for (glm::vec2* pair : {&info.bounds.min, &info.bounds.max, &info.sliceMin, &info.sliceMax})
+            for (glm::vec2* pair : {&info.bounds.min, &info.bounds.max, &info.sliceMin, &info.sliceMax,
+                                    &info.opaque.min, &info.opaque.max})
                 index >> pair->x >> pair->y;
+            size_t parts = 0;
+            index >> parts;
+            info.parts.resize(parts);
+            for (Rect& part : info.parts) index >> part.min.x >> part.min.y >> part.max.x >> part.max.y;
             info.name = fmt::format("{}/{}", sheet, piece);
             info.id = _pictures.size();
             _pictures.emplace(info.name, info);

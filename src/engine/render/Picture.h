@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vorsa {
 
@@ -18,6 +19,12 @@ struct PictureInfo {
     /// The borders that keep their size when stretched: left and bottom, right and top.
     glm::vec2 sliceMin{0};
     glm::vec2 sliceMax{0};
+    /// Around the pivot, y up: a rectangle of wholly opaque pixels, kept a pixel off their edge, which hides whatever
+    /// lies beneath it; empty when the picture has none worth the name.
+    Rect opaque;
+    /// Around the pivot, y up: where a large picture with wide clear spaces holds all it shows, to be drawn instead
+    /// of the whole; empty for the rest.
+    std::vector<Rect> parts;
     /// A small number that no other picture of this run has.
     size_t id = 0;
 };

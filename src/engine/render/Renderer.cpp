@@ -18,6 +18,16 @@ void SetDrawColor(SDL_Renderer* target, Color color) {
     SDL_SetRenderDrawColor(target, byte(color.r), byte(color.g), byte(color.b), 255);
 }
 
+/// Whether the logical screen, scaled to the window, leaves bands of the window uncovered.
+bool HasLetterbox(SDL_Renderer* target) {
+    glm::ivec2 logical{0}, output{0};
+    glm::vec2 scale{1};
+    SDL_RenderGetLogicalSize(target, &logical.x, &logical.y);
+    SDL_GetRendererOutputSize(target, &output.x, &output.y);
+    SDL_RenderGetScale(target, &scale.x, &scale.y);
+    return logical != glm::ivec2(0) && glm::any(glm::lessThan(glm::vec2(logical) * scale + 0.5f, glm::vec2(output)));
+}
+
 } // namespace
 
 void Renderer::Attach(SDL_Renderer* target) {
@@ -47,16 +57,22 @@ void Renderer::BuildDrawList() {
         painter.Begin(state, graphic.GetNode().Transform(), graphic.additive);
         Guard(&graphic, [&] { graphic.Draw(painter); });
     }
+    _list.Finish();
 }
 
 void Renderer::Submit() {
     constexpr Color Letterbox = Color::Hex(0x0d091d);
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Letterbox;
-    SetDrawColor(_target, Letterbox);
+    // A clear costs the rasteriser next to nothing, a filled rectangle as much as a picture over the screen: the
+    // background is filled only where a letterbox shows around it.
+    const bool letterboxed = HasLetterbox(_target);
+    SetDrawColor(_target, letterboxed ? Letterbox : background);
     SDL_RenderClear(_target);
-    SetDrawColor(_target, background);
-    SDL_RenderFillRect(_target, nullptr);
+    if (letterboxed) {
+        SetDrawColor(_target, background);
+        SDL_RenderFillRect(_target, nullptr);
+    }
 
     constexpr int Stride = sizeof(DrawList::Corner);
     for (const DrawList::Batch& batch : _list.Batches()) {
