@@ -78,13 +78,15 @@ void RunnerGameOverPanel::SetupPanel(double score, HoldType cause) {
     _scoreText->SetCustomFormatter(LargeNumber::ToStringWithDollarChar);
     _scoreText->SetTargetValue(score, false);
     // Paid at once, so that a game that ends meanwhile does not lose it; the wallet shows it a moment later.
-    PlayerState::AppendMoneyCount(score, PayDelay);
+    CountText(score);
 
     const Ending& ending = Endings[static_cast<size_t>(cause)];
     _gameOverDescription->GetNode().Parent()->SetActive(cause != HoldType::NONE);
     _gameOverDescription->SetText(ending.textKey);
     Context::SoundPlayer().PlaySound(ending.sound, MasterMixerGroup::SFX, 0.4f);
 }
+
+void RunnerGameOverPanel::CountText(double score) { PlayerState::AppendMoneyCount(score, PayDelay); }
 
 void RunnerGameOverPanel::TryRestartGame() {
     if (AttemptController::IsLeaving()) return;

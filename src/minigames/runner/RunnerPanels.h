@@ -35,6 +35,9 @@ public:
     void TryRestartGame();
 
 private:
+    /// Adds the score to the wallet.
+    static void CountText(double score);
+
     Ref<AttemptController> _attemptController;
     Ref<DoubleCounterText> _scoreText;
     Ref<LocalizedText> _gameOverDescription;
