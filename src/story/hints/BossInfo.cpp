@@ -1,8 +1,10 @@
 #include "story/hints/BossInfo.h"
 
 #include "core/Context.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Find.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "story/tutorial/TutorialModule.h"
 #include "ui/dialogs/Dialog.h"
@@ -31,6 +33,22 @@ Rect ScreenRect(const Node& node) {
     return rect;
 }
 
+/// What a dialog without a frame shows that the cloud must leave readable and reachable: its texts and buttons. Its
+/// backdrop and its glows fill the screen and may stay under the cloud.
+Rect ContentRect(const Node& dialog) {
+    Rect rect;
+    bool found = false;
+    const auto take = [&](const Node& node) {
+        const Rect area = node.Transform() * node.Bounds();
+        rect = found ? rect.Union(area) : area;
+        found = true;
+    };
+    for (const Label* label : dialog.GetAllInChildren<Label>())
+        if (!label->Text().empty()) take(label->GetNode());
+    for (const Button* button : dialog.GetAllInChildren<Button>()) take(button->GetNode());
+    return rect;
+}
+
 } // namespace
 
 void BossInfo::OnCreated() {
@@ -43,20 +61,20 @@ void BossInfo::OnLateFrame() {
     Node& cloud = GetNode();
     const auto* dialogs = Find<VorsaDialogsContainer>();
     Dialog* top = dialogs ? dialogs->TopDialog() : nullptr;
-    const Node* frame = top ? top->GetNode().Find("Frame") : nullptr;
-    if (!frame) {
+    if (!top) {
         cloud.order.reset();
         cloud.SetAt(_home);
         return;
     }
+    const Node* frame = top->GetNode().Find("Frame");
     cloud.order = OverDialogs;
-    cloud.SetLocalPosition(PlaceBeside(*frame));
+    cloud.SetLocalPosition(PlaceBeside(frame ? ScreenRect(*frame) : ContentRect(top->GetNode())));
 }
 
-glm::vec2 BossInfo::PlaceBeside(const Node& frame) const {
+glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
     const Node& screen = *GetNode().Parent();
     const Rect area = screen.Transform() * screen.Bounds();
-    const Rect taken = ScreenRect(frame).Grown({0, PointerRoom});
+    const Rect taken = dialog.Grown({0, PointerRoom});
     const float half = GetNode().Size().y / 2 + Gap;
     float y = area.max.y - half;
     if (area.max.y - taken.max.y >= 2 * half)
