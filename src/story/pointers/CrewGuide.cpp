@@ -43,8 +43,13 @@ std::optional<Aim> AtNextWorker(const LocationController& city) {
         {&city.CollectingController(), city.FirstRobbery()->HasBagMoney()},
         {city.FirstRobbery(), true},
     };
-    for (const auto& [workplace, hasWork] : chain)
-        if (hasWork && IsIdle(*workplace)) return Aim{WorkerOf(*workplace).GetNode().Position() + OverHead};
+    for (const auto& [workplace, hasWork] : chain) {
+        if (!hasWork || !IsIdle(*workplace)) continue;
+        const glm::vec2 worker = WorkerOf(*workplace).GetNode().Position();
+        if (workplace == city.FirstRobbery()) return Aim{worker + OverHead};
+        const float side = worker.x < 0 ? 1.0f : -1.0f;
+        return Aim{worker + BesideHead * glm::vec2(side, 1), -90 * side};
+    }
     return std::nullopt;
 }
 
