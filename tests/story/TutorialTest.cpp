@@ -6,6 +6,7 @@
 #include "story/comics/ComicsUtils.h"
 #include "story/hints/BossInfo.h"
 #include "story/locks/LockUtils.h"
+#include "story/pointers/CrewGuide.h"
 #include "story/pointers/PointerTools.h"
 #include "story/pointers/RobberyPointer.h"
 #include "story/pointers/TutorialViewUI.h"
@@ -85,14 +86,16 @@ protected:
         return pointers.size();
     }
 
-    /// Whether an arrow at a worker touches the boss's cloud or his face, which stand on the screen over the roof.
+    /// Whether an arrow at a worker or a post touches the boss's cloud or his face, which stand on the screen over the
+    /// roof.
     static bool AnArrowMeetsTheCloud() {
         std::vector<Rect> cloud;
         std::vector<Rect> arrows;
         for (const Sight::Thing& thing : Sight::Everything()) {
             if (thing.kind != Sight::Thing::Kind::Picture) continue;
             if (thing.node->GetInParents<BossInfo>()) cloud.push_back(thing.area);
-            if (thing.node->GetInParents<RobberyPointer>()) arrows.push_back(thing.area);
+            if (thing.node->GetInParents<RobberyPointer>() || thing.node->GetInParents<CrewGuide>())
+                arrows.push_back(thing.area);
         }
         return std::ranges::any_of(arrows, [&](const Rect& arrow) {
             return std::ranges::any_of(cloud, [&](const Rect& piece) { return piece.Overlaps(arrow); });
@@ -148,10 +151,11 @@ TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfte
         << "the migration must not have been left for this launch";
 }
 
-TEST_F(TutorialTest, TheArrowsAtTheWorkersOnTheRoofStandClearOfTheBossAndHisCloud) {
+TEST_F(TutorialTest, TheArrowsAtTheWorkersAndPostsOnTheRoofStandClearOfTheBossAndHisCloud) {
     Enter();
-    for (TUTOR_NAME_ID step : {ClickOnCollector, ClickOnDeliveryMan}) {
+    for (TUTOR_NAME_ID step : {ClickOnCollector, ClickOnDeliveryMan, PurchaseHelperForLift, PurchaseHelperForBully}) {
         PlayUntil(step);
+        if (game.CanTap("Frame/Close")) game.Tap("Frame/Close");
         game.Wait(2);
         EXPECT_FALSE(AnArrowMeetsTheCloud()) << EnumName(step);
     }

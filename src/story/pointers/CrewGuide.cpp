@@ -24,6 +24,8 @@ namespace {
 constexpr glm::vec2 OverHead{0, 1.34f};
 constexpr glm::vec2 OverSign{0, 0.36f};
 constexpr glm::vec2 BesidePost{0.4f, 0.55f};
+/// Level with it: above the posts on the roof stands the boss's cloud.
+constexpr glm::vec2 BesideRoofPost{0.22f, 0.2f};
 
 struct Aim {
     glm::vec2 position;
@@ -59,7 +61,8 @@ std::optional<Aim> AtPost(const LocationController& city, const WorkplaceControl
         return AtNextWorker(city);
     const glm::vec2 post = workplace.ManagerView().GetNode().Position();
     const float side = post.x < 0 ? 1.0f : -1.0f;
-    return Aim{post + BesidePost * glm::vec2(side, 1), -90 * side};
+    const glm::vec2 beside = &workplace == city.FirstRobbery() ? BesidePost : BesideRoofPost;
+    return Aim{post + beside * glm::vec2(side, 1), -90 * side};
 }
 
 std::optional<Aim> AimFor(TUTOR_NAME_ID step, const LocationController& city) {
