@@ -76,11 +76,13 @@ glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
     const Rect area = screen.Transform() * screen.Bounds();
     const Rect taken = dialog.Grown({0, PointerRoom});
     const float half = GetNode().Size().y / 2 + Gap;
+    // Next to the dialog, as a word that goes with it, and off the dimmed bars at the screen's edges where there is
+    // room.
     float y = area.max.y - half;
     if (area.max.y - taken.max.y >= 2 * half)
-        y = (area.max.y + taken.max.y) / 2;
+        y = taken.max.y + half;
     else if (taken.min.y - area.min.y >= 2 * half)
-        y = (area.min.y + taken.min.y) / 2;
+        y = taken.min.y - half;
     return screen.Transform().Inverse() * glm::vec2(area.Center().x, y);
 }
 
