@@ -125,6 +125,14 @@ TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIsAndBesideAnyDialog)
                drawn.begin();
     };
     EXPECT_GT(depthOf("BossCloud/Cloud/Text"), depthOf("dialog_get_prize/Backdrop"));
+    Press("Collect");
+    game.Wait(2);
+
+    // A dialog too tall to leave room for the pointers at its edges still keeps its title and close button readable.
+    VorsaDialogsContainer::Current().ShowDailyPrizesDialog();
+    game.Wait(1);
+    for (const char* content : {"dialog_daily_prizes/Frame/Ribbon", "dialog_daily_prizes/Frame/Close"})
+        EXPECT_FALSE(areaOf("BossCloud/Cloud").Overlaps(areaOf(content))) << content;
 }
 
 TEST_F(HintsTest, TheGovernorsCardTakesTheTapsOnItAndATapBesideItPutsItAway) {

@@ -74,16 +74,16 @@ void BossInfo::OnLateFrame() {
 glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
     const Node& screen = *GetNode().Parent();
     const Rect area = screen.Transform() * screen.Bounds();
-    const Rect taken = dialog.Grown({0, PointerRoom});
     const float half = GetNode().Size().y / 2 + Gap;
     // Next to the dialog, as a word that goes with it, and off the dimmed bars at the screen's edges where there is
-    // room.
-    float y = area.max.y - half;
-    if (area.max.y - taken.max.y >= 2 * half)
-        y = taken.max.y + half;
-    else if (taken.min.y - area.min.y >= 2 * half)
-        y = taken.min.y - half;
-    return screen.Transform().Inverse() * glm::vec2(area.Center().x, y);
+    // room. A tall dialog may have to give up the room for pointers at its edges before it covers its own title.
+    const auto at = [&](float y) { return screen.Transform().Inverse() * glm::vec2(area.Center().x, y); };
+    for (const float margin : {PointerRoom, 0.0f}) {
+        const Rect taken = dialog.Grown({0, margin});
+        if (area.max.y - taken.max.y >= 2 * half) return at(taken.max.y + half);
+        if (taken.min.y - area.min.y >= 2 * half) return at(taken.min.y - half);
+    }
+    return at(area.max.y - half);
 }
 
 void BossInfo::MarkInfo(std::string messageKey) {
