@@ -1,6 +1,7 @@
 #include "core/adverts/AdsDealer.h"
 #include "core/adverts/AdsHelper.h"
 #include "core/text/LargeNumber.h"
+#include "driver/Sight.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
 #include "location/upgrades/BuyUpgradesDialog.h"
@@ -59,6 +60,15 @@ TEST_F(UpgradeDialogTest, EachStepBuysWhatItShowsAndTheChoiceIsRemembered) {
     EXPECT_EQ(game.TextOf("Frame/Level"), "LvL 11  +3");
     Tap("Buy");
     EXPECT_EQ(Level(), 14);
+}
+
+TEST_F(UpgradeDialogTest, TheVideoBadgeOfAnUpgradeThatCannotBePaidStandsClearOfThePriceAndTheName) {
+    Open(1, 0);
+    const std::vector<Sight::Thing> badge = Sight::Matching("Buy/Video");
+    ASSERT_FALSE(badge.empty());
+    for (const char* part : {"Buy/Price", "Buy/Icon", "Buy/Label"})
+        for (const Sight::Thing& thing : Sight::Matching(part))
+            EXPECT_FALSE(badge.front().area.Overlaps(thing.area)) << thing.node->Path();
 }
 
 TEST_F(UpgradeDialogTest, AMilestonesDiamondsAreKeptWhenTheHintIsNeverTapped) {

@@ -5,6 +5,7 @@
 #include "economy/prizes/ChestUtils.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
+#include "progression/prizes/PrizeItem.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
 #include "story/comics/ComicsesController.h"
@@ -109,6 +110,29 @@ TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIsAndBesideAnyDialog)
     const Rect cloud = areaOf("BossCloud/Cloud/Text");
     EXPECT_FALSE(cloud.IsEmpty());
     EXPECT_FALSE(cloud.Overlaps(areaOf("dialog_stats/Frame")));
+    Press("Frame/Close");
+
+    // A dialog without a frame leaves the cloud room beside its texts and buttons, and the cloud stays in front.
+    VorsaDialogsContainer::Current().ShowGetPrizeDialog("", "", PrizeItem::OfDiamonds(5), {}, true);
+    game.Wait(1);
+    const Rect beside = areaOf("BossCloud/Cloud");
+    for (const char* content : {"dialog_get_prize/Collect", "dialog_get_prize/Ribbon", "dialog_get_prize/Amount"})
+        EXPECT_FALSE(beside.Overlaps(areaOf(content))) << content;
+    const std::vector<Sight::Thing> drawn = Sight::Everything();
+    const auto depthOf = [&](const std::string& end) {
+        return std::ranges::find_if(drawn,
+                                    [&](const Sight::Thing& thing) { return thing.node->Path().ends_with(end); }) -
+               drawn.begin();
+    };
+    EXPECT_GT(depthOf("BossCloud/Cloud/Text"), depthOf("dialog_get_prize/Backdrop"));
+    Press("Collect");
+    game.Wait(2);
+
+    // A dialog too tall to leave room for the pointers at its edges still keeps its title and close button readable.
+    VorsaDialogsContainer::Current().ShowDailyPrizesDialog();
+    game.Wait(1);
+    for (const char* content : {"dialog_daily_prizes/Frame/Ribbon", "dialog_daily_prizes/Frame/Close"})
+        EXPECT_FALSE(areaOf("BossCloud/Cloud").Overlaps(areaOf(content))) << content;
 }
 
 TEST_F(HintsTest, TheGovernorsCardTakesTheTapsOnItAndATapBesideItPutsItAway) {

@@ -4,8 +4,11 @@
 #include "economy/prizes/ChestUtils.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
+#include "story/hints/BossInfo.h"
 #include "story/locks/LockUtils.h"
+#include "story/pointers/CrewGuide.h"
 #include "story/pointers/PointerTools.h"
+#include "story/pointers/RobberyPointer.h"
 #include "story/pointers/TutorialViewUI.h"
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "support/GameTest.h"
@@ -83,6 +86,22 @@ protected:
         return pointers.size();
     }
 
+    /// Whether an arrow at a worker or a post touches the boss's cloud or his face, which stand on the screen over the
+    /// roof.
+    static bool AnArrowMeetsTheCloud() {
+        std::vector<Rect> cloud;
+        std::vector<Rect> arrows;
+        for (const Sight::Thing& thing : Sight::Everything()) {
+            if (thing.kind != Sight::Thing::Kind::Picture) continue;
+            if (thing.node->GetInParents<BossInfo>()) cloud.push_back(thing.area);
+            if (thing.node->GetInParents<RobberyPointer>() || thing.node->GetInParents<CrewGuide>())
+                arrows.push_back(thing.area);
+        }
+        return std::ranges::any_of(arrows, [&](const Rect& arrow) {
+            return std::ranges::any_of(cloud, [&](const Rect& piece) { return piece.Overlaps(arrow); });
+        });
+    }
+
     static bool IsFinished(TUTOR_NAME_ID step) {
         return Context::TutorialModule().Controller().ProgressService().IsFinished(step);
     }
@@ -130,6 +149,16 @@ TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfte
     Enter();
     EXPECT_FALSE(VorsaContext::DataHelper().GetAllBonuses().empty())
         << "the migration must not have been left for this launch";
+}
+
+TEST_F(TutorialTest, TheArrowsAtTheWorkersAndPostsOnTheRoofStandClearOfTheBossAndHisCloud) {
+    Enter();
+    for (TUTOR_NAME_ID step : {ClickOnCollector, ClickOnDeliveryMan, PurchaseHelperForLift, PurchaseHelperForBully}) {
+        PlayUntil(step);
+        if (game.CanTap("Frame/Close")) game.Tap("Frame/Close");
+        game.Wait(2);
+        EXPECT_FALSE(AnArrowMeetsTheCloud()) << EnumName(step);
+    }
 }
 
 TEST_F(TutorialTest, QuittingAtEveryStepAndInEveryStripLeavesAGameThatGoesOn) {

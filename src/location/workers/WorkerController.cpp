@@ -136,8 +136,10 @@ void WorkerController::PlaySoundInPosition(std::string_view soundName, float vol
     Context::SoundPlayer().PlaySoundAtPoint(soundName, GetNode().Position(), MasterMixerGroup::SFX, volume);
 }
 
-void WorkerController::SetPointer(TUTOR_NAME_ID id) {
-    Context::TutorialModule().RobberyPointer().Instantiate<CustomPointer>(&GetNode()).Setup(id);
+Node& WorkerController::SetPointer(TUTOR_NAME_ID id) {
+    auto& pointer = Context::TutorialModule().RobberyPointer().Instantiate<CustomPointer>(&GetNode());
+    pointer.Setup(id);
+    return pointer.GetNode();
 }
 
 } // namespace Vorsa

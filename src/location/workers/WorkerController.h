@@ -29,8 +29,8 @@ public:
     /// Runs again after every upgrade. The set-up must outlive the worker.
     virtual void Setup(const WorkplaceSetup& setup, std::shared_ptr<Workplace> workplace);
     virtual void SetManager(std::shared_ptr<Manager> manager);
-    /// Shows an arrow over the worker until that tutorial step is finished.
-    void SetPointer(TUTOR_NAME_ID id);
+    /// Shows an arrow over the worker until that tutorial step is finished, and gives it.
+    Node& SetPointer(TUTOR_NAME_ID id);
     /// Lets robbers and the collector run without a manager.
     void SetAutoActive(bool autoEnabled) { _autoEnabled = autoEnabled; }
     void SetCapacityBoost(double boostRate) { _capacityBoostRate = boostRate; }

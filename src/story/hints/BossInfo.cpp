@@ -1,8 +1,10 @@
 #include "story/hints/BossInfo.h"
 
 #include "core/Context.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Find.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "story/tutorial/TutorialModule.h"
 #include "ui/dialogs/Dialog.h"
@@ -31,6 +33,22 @@ Rect ScreenRect(const Node& node) {
     return rect;
 }
 
+/// What a dialog without a frame shows that the cloud must leave readable and reachable: its texts and buttons. Its
+/// backdrop and its glows fill the screen and may stay under the cloud.
+Rect ContentRect(const Node& dialog) {
+    Rect rect;
+    bool found = false;
+    const auto take = [&](const Node& node) {
+        const Rect area = node.Transform() * node.Bounds();
+        rect = found ? rect.Union(area) : area;
+        found = true;
+    };
+    for (const Label* label : dialog.GetAllInChildren<Label>())
+        if (!label->Text().empty()) take(label->GetNode());
+    for (const Button* button : dialog.GetAllInChildren<Button>()) take(button->GetNode());
+    return rect;
+}
+
 } // namespace
 
 void BossInfo::OnCreated() {
@@ -43,27 +61,29 @@ void BossInfo::OnLateFrame() {
     Node& cloud = GetNode();
     const auto* dialogs = Find<VorsaDialogsContainer>();
     Dialog* top = dialogs ? dialogs->TopDialog() : nullptr;
-    const Node* frame = top ? top->GetNode().Find("Frame") : nullptr;
-    if (!frame) {
+    if (!top) {
         cloud.order.reset();
         cloud.SetAt(_home);
         return;
     }
+    const Node* frame = top->GetNode().Find("Frame");
     cloud.order = OverDialogs;
-    cloud.SetLocalPosition(PlaceBeside(*frame));
+    cloud.SetLocalPosition(PlaceBeside(frame ? ScreenRect(*frame) : ContentRect(top->GetNode())));
 }
 
-glm::vec2 BossInfo::PlaceBeside(const Node& frame) const {
+glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
     const Node& screen = *GetNode().Parent();
     const Rect area = screen.Transform() * screen.Bounds();
-    const Rect taken = ScreenRect(frame).Grown({0, PointerRoom});
     const float half = GetNode().Size().y / 2 + Gap;
-    float y = area.max.y - half;
-    if (area.max.y - taken.max.y >= 2 * half)
-        y = (area.max.y + taken.max.y) / 2;
-    else if (taken.min.y - area.min.y >= 2 * half)
-        y = (area.min.y + taken.min.y) / 2;
-    return screen.Transform().Inverse() * glm::vec2(area.Center().x, y);
+    // Next to the dialog, as a word that goes with it, and off the dimmed bars at the screen's edges where there is
+    // room. A tall dialog may have to give up the room for pointers at its edges before it covers its own title.
+    const auto at = [&](float y) { return screen.Transform().Inverse() * glm::vec2(area.Center().x, y); };
+    for (const float margin : {PointerRoom, 0.0f}) {
+        const Rect taken = dialog.Grown({0, margin});
+        if (area.max.y - taken.max.y >= 2 * half) return at(taken.max.y + half);
+        if (taken.min.y - area.min.y >= 2 * half) return at(taken.min.y - half);
+    }
+    return at(area.max.y - half);
 }
 
 void BossInfo::MarkInfo(std::string messageKey) {

@@ -21,8 +21,9 @@ public:
 private:
     void OnCreated() override;
     void OnLateFrame() override;
-    /// Where the cloud's rectangle fits beside the dialog's frame, else at the screen's top.
-    glm::vec2 PlaceBeside(const Node& frame) const;
+    /// Where the cloud's rectangle fits next to what the dialog takes of the screen, above it or else below it, else at
+    /// the screen's top.
+    glm::vec2 PlaceBeside(const Rect& dialog) const;
     void Enable();
     /// Gives the last of the fades.
     Tween Disable();

@@ -24,6 +24,8 @@ namespace {
 constexpr glm::vec2 OverHead{0, 1.34f};
 constexpr glm::vec2 OverSign{0, 0.36f};
 constexpr glm::vec2 BesidePost{0.4f, 0.55f};
+/// Level with it: above the posts on the roof stands the boss's cloud.
+constexpr glm::vec2 BesideRoofPost{0.22f, 0.2f};
 
 struct Aim {
     glm::vec2 position;
@@ -43,8 +45,13 @@ std::optional<Aim> AtNextWorker(const LocationController& city) {
         {&city.CollectingController(), city.FirstRobbery()->HasBagMoney()},
         {city.FirstRobbery(), true},
     };
-    for (const auto& [workplace, hasWork] : chain)
-        if (hasWork && IsIdle(*workplace)) return Aim{WorkerOf(*workplace).GetNode().Position() + OverHead};
+    for (const auto& [workplace, hasWork] : chain) {
+        if (!hasWork || !IsIdle(*workplace)) continue;
+        const glm::vec2 worker = WorkerOf(*workplace).GetNode().Position();
+        if (workplace == city.FirstRobbery()) return Aim{worker + OverHead};
+        const float side = worker.x < 0 ? 1.0f : -1.0f;
+        return Aim{worker + BesideHead * glm::vec2(side, 1), -90 * side};
+    }
     return std::nullopt;
 }
 
@@ -54,7 +61,8 @@ std::optional<Aim> AtPost(const LocationController& city, const WorkplaceControl
         return AtNextWorker(city);
     const glm::vec2 post = workplace.ManagerView().GetNode().Position();
     const float side = post.x < 0 ? 1.0f : -1.0f;
-    return Aim{post + BesidePost * glm::vec2(side, 1), -90 * side};
+    const glm::vec2 beside = &workplace == city.FirstRobbery() ? BesidePost : BesideRoofPost;
+    return Aim{post + beside * glm::vec2(side, 1), -90 * side};
 }
 
 std::optional<Aim> AimFor(TUTOR_NAME_ID step, const LocationController& city) {

@@ -12,6 +12,13 @@ void CustomPointer::Setup(TUTOR_NAME_ID id) {
     AnimatePointer();
 }
 
+void PointFromBeside(Node& pointer) {
+    constexpr float Sideways = 90;
+    const float side = pointer.Parent()->Position().x < 0 ? 1.0f : -1.0f;
+    pointer.SetAt(BesideHead * glm::vec2(side, 1));
+    pointer.SetRotation(-Sideways * side);
+}
+
 void StartHopping(Node& arrow) {
     constexpr float HopPixels = 30;
     constexpr float HopSeconds = 0.5f;

@@ -19,6 +19,7 @@
 #include "story/highlights/TutorialHighlightableItemsHandler.h"
 #include "story/highlights/TutorialInteractionMask.h"
 #include "story/hints/BossInfo.h"
+#include "story/pointers/CustomPointer.h"
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "story/tutorial/TutorialModule.h"
 
@@ -160,10 +161,10 @@ void TutorialController::CheckCustomPointers(const Tutor& step) const {
         floor->Worker().SetPointer(step.rawID);
     if (auto* collector =
             Numbered(location->CollectingController().Workers(), step.workplaceCollectorWorkerPointerIndex))
-        collector->SetPointer(step.rawID);
+        PointFromBeside(collector->SetPointer(step.rawID));
     if (auto* deliveryMan =
             Numbered(location->DeliveringController().Workers(), step.workplaceDeliveryWorkerPointerIndex))
-        deliveryMan->SetPointer(step.rawID);
+        PointFromBeside(deliveryMan->SetPointer(step.rawID));
     if (auto* floor = Numbered(location->RobberyControllers(), step.robberWorkplaceUpgradeIndex))
         floor->UpgradeView().SetPointer(step.rawID);
 }
