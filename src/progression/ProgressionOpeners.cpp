@@ -63,7 +63,7 @@ void VorsaDialogsContainer::ShowDailyPrizesDialog() {
 }
 
 void VorsaDialogsContainer::OfferDailyPrizesDialog() {
-    ShowWhenFree(Create<DailyPrizesDialog>(_dialogSource->GetDailyPrizesDialogTemplate()));
+    ShowDialogDelayed(Create<DailyPrizesDialog>(_dialogSource->GetDailyPrizesDialogTemplate()));
 }
 
 TasksListDialog& VorsaDialogsContainer::ShowTasksListDialog(Dialog::DialogHiddenHandler hiddenHandler) {

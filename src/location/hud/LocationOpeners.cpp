@@ -25,7 +25,7 @@ GetPassiveIncomeDialog& VorsaDialogsContainer::ShowGetPassiveIncomeDialog(int64_
                                                                           CollectHandler onX2CollectClicked) {
     auto& dialog = Create<GetPassiveIncomeDialog>(_dialogSource->GetGetPassiveIncomeDialogTemplate());
     dialog.Setup(duration, moneyCount, std::move(onRegularCollectClicked), std::move(onX2CollectClicked));
-    ShowWhenFree(dialog);
+    ShowDialogDelayed(dialog);
     return dialog;
 }
 
@@ -34,7 +34,7 @@ GetPassiveIncomeDialog& VorsaDialogsContainer::ShowCityPassiveIncomeDialog(int64
                                                                            CollectHandler onX2CollectClicked) {
     auto& dialog = Create<GetPassiveIncomeDialog>(_dialogSource->GetCityPassiveIncomeDialogTemplate());
     dialog.Setup(duration, moneyCount, std::move(onRegularCollectClicked), std::move(onX2CollectClicked));
-    ShowWhenFree(dialog);
+    ShowDialogDelayed(dialog);
     return dialog;
 }
 

@@ -28,12 +28,12 @@ VorsaDialogsContainer& VorsaDialogsContainer::Current() {
     return *container;
 }
 
-void VorsaDialogsContainer::ShowWhenFree(Dialog& dialog) {
+void VorsaDialogsContainer::ShowDialogDelayed(Dialog& dialog) {
     dialog.GetNode().SetActive(false);
-    StartRoutine(ShowWhenFreeRoutine(&dialog));
+    StartRoutine(WaitAndShow(&dialog));
 }
 
-Routine VorsaDialogsContainer::ShowWhenFreeRoutine(Ref<Dialog> dialog) {
+Routine VorsaDialogsContainer::WaitAndShow(Ref<Dialog> dialog) {
     co_await EndOfFrame();
     while (dialog && (HasActiveDialog() || ScreenCard::AnyShown())) co_await NextFrame();
     if (dialog) ShowDialog(*dialog);
@@ -43,7 +43,7 @@ ThreeButtonDialog& VorsaDialogsContainer::ShowRateGameDialog(const std::string& 
                                                              Handler positiveHandler, Handler negativeHandler) {
     auto& dialog = Create<ThreeButtonDialog>(_dialogSource->GetRateGameDialogTemplate());
     dialog.SetTitle(titleKey).SetMessage(messageKey);
-    ShowWhenFree(WithAnswers(dialog, std::move(positiveHandler), std::move(negativeHandler)));
+    ShowDialogDelayed(WithAnswers(dialog, std::move(positiveHandler), std::move(negativeHandler)));
     return dialog;
 }
 

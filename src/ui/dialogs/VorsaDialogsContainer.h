@@ -57,10 +57,10 @@ public:
 
     /// Shows a dialog that is already set up, at the end of this frame or later, once no other dialog and no card
     /// is on the screen: the way for what opens by itself. Until then the dialog is off.
-    void ShowWhenFree(Dialog& dialog);
+    void ShowDialogDelayed(Dialog& dialog);
 
     // Questions and settings
-    /// Shown once the screen is free; see `ShowWhenFree`.
+    /// Shown once the screen is free; see `ShowDialogDelayed`.
     ThreeButtonDialog& ShowRateGameDialog(const std::string& titleKey, const std::string& messageKey,
                                           Handler positiveHandler, Handler negativeHandler);
     ThreeButtonDialog& ShowSelectLanguageDialog(Handler positiveHandler, Handler negativeHandler);
@@ -84,7 +84,7 @@ public:
     /// With a handler the positive button announces a video; an amount above 0 is shown as its pay.
     ThreeButtonDialog& ShowNoMoneyDialog(const std::string& titleKey, const std::string& messageKey,
                                          Handler positiveHandler, double moneyAmount);
-    /// This and the next are shown once the screen is free; see `ShowWhenFree`.
+    /// This and the next are shown once the screen is free; see `ShowDialogDelayed`.
     GetPassiveIncomeDialog& ShowGetPassiveIncomeDialog(int64_t duration, double moneyCount,
                                                        CollectHandler onRegularCollectClicked,
                                                        CollectHandler onX2CollectClicked);
@@ -120,7 +120,7 @@ public:
     ChectsDialog& ShowChestsListDialog();
     void ShowLaboratoryDialog();
     void ShowDailyPrizesDialog();
-    /// The same dialog, offered by itself: shown once the screen is free; see `ShowWhenFree`.
+    /// The same dialog, offered by itself: shown once the screen is free; see `ShowDialogDelayed`.
     void OfferDailyPrizesDialog();
     TasksListDialog& ShowTasksListDialog(Dialog::DialogHiddenHandler hiddenHandler);
     void ShowRouletteDialog();
@@ -134,7 +134,7 @@ public:
     WantedDescriptionDialog& ShowWantedDescriptionDialog(const WantedPerson& wantedPerson, Handler onConfirm);
 
 private:
-    Routine ShowWhenFreeRoutine(Ref<Dialog> dialog);
+    Routine WaitAndShow(Ref<Dialog> dialog);
 
     Ref<DialogSource> _dialogSource;
     BOOST_DESCRIBE_CLASS(VorsaDialogsContainer, (DialogsContainer), (), (), (_dialogSource))
