@@ -106,15 +106,17 @@ void Context::OnFrame() {
     if (step < -LargestClockStep) {
         const int64_t ticks = SaturatingSubtract(0, step);
         _clockSetBack = SaturatingAdd(_clockSetBack, ticks);
-        ClockStamps::MoveBack(DataHelper(), ticks);
+        MoveStoredTimesBack(ticks);
         ClockSetBack()(ticks);
     } else if (step > LargestClockStep && _clockSetBack > 0) {
         // The clock put right again: the waits go forward with it, or setting it back and right would shorten them.
         const int64_t ticks = std::min(step, _clockSetBack);
         _clockSetBack -= ticks;
-        ClockStamps::MoveBack(DataHelper(), -ticks);
+        MoveStoredTimesBack(-ticks);
     }
 }
+
+void Context::MoveStoredTimesBack(int64_t ticks) { ClockStamps::MoveBack(DataHelper(), ticks); }
 
 void Context::OnFocus(bool focused) { ApplicationFocus()(focused); }
 

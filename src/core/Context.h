@@ -69,6 +69,9 @@ public:
 protected:
     /// A derived context runs this first, and skips its own steps when it is `Redundant`.
     void OnCreated() override;
+    /// Moves the stored clock times that waits are measured from back by the ticks given (forward when they are
+    /// negative): those of `ClockStamps`, and those in the records that a derived context adds.
+    virtual void MoveStoredTimesBack(int64_t ticks);
     void OnStart() override;
 
 private:

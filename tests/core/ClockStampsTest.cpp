@@ -1,6 +1,9 @@
 #include "core/Context.h"
 #include "core/data/DataHelper.h"
 #include "core/util/Now.h"
+#include "economy/VorsaContext.h"
+#include "economy/VorsaDataHelper.h"
+#include "economy/records/WantedPerson.h"
 #include "location/hud/LocationInterface.h"
 #include "progression/chests/CollectionChestView.h"
 #include "progression/daily/DailyPrizeUtils.h"
@@ -40,11 +43,25 @@ TEST_F(ClockStampsTest, AClockSetBackDuringPlayKeepsEveryWaitWhateverSceneIsShow
     for (const auto& key : waits) data.SetLong(key, start);
     data.SetLong("AttemptController_miniGame_time_ESCAPE", 0);
     DailyPrizeUtils::OnPrizeCollected();
+    // A hunt on offer, and one under way, which the hunt scene guards when it is entered.
+    const auto hunt = [&](int id, int64_t started) {
+        auto person = std::make_shared<WantedPerson>();
+        person->Id = id;
+        person->CreateTime = start;
+        person->OperationStartTime = started;
+        data.Set(person);
+        return [&data, id] { return *data.Get<WantedPerson>(id); };
+    };
+    const auto offered = hunt(1, 0);
+    const auto running = hunt(2, start);
 
     game.Run("clock -31536000\nwait 0.3");
     // Less the frame that passed in between.
     for (const auto& key : waits) EXPECT_NEAR(data.GetLong(key), start - Year, TicksPerSecond) << key;
     EXPECT_EQ(data.GetLong("AttemptController_miniGame_time_ESCAPE"), 0) << "a wait not begun";
+    EXPECT_NEAR(offered().CreateTime, start - Year, TicksPerSecond);
+    EXPECT_EQ(running().CreateTime, start);
+    EXPECT_EQ(running().OperationStartTime, start);
     // The daily prizes go by the calendar, and a clock set back restarts their run instead.
     EXPECT_EQ(DailyPrizeUtils::GetPrizeDay(), 1);
     EXPECT_FALSE(DailyPrizeUtils::HasPrize());
@@ -52,6 +69,7 @@ TEST_F(ClockStampsTest, AClockSetBackDuringPlayKeepsEveryWaitWhateverSceneIsShow
     // Put right, the clock takes the waits back with it; a step of a second or two is the machine's own correction.
     game.Run("clock 31536000\nwait 0.3\nclock -2\nwait 0.3\nclock 2\nwait 0.3");
     for (const auto& key : waits) EXPECT_NEAR(data.GetLong(key), start, TicksPerSecond) << key;
+    EXPECT_NEAR(offered().CreateTime, start, TicksPerSecond);
 }
 
 } // namespace
