@@ -160,6 +160,11 @@ TEST_F(HudTest, ASponsoredBonusStartsOnlyAfterItsVideo) {
     game.Wait(VideoSeconds);
     EXPECT_EQ(Find<BonusesController>()->ActiveBonuses().size(), 1U);
     EXPECT_TRUE(game.Sees("Total"));
+
+    // Set back during play, the clock leaves the time left alone, in the strip as in the bonus's tile.
+    game.Run("clock -31536000\nwait 1");
+    EXPECT_THAT(game.TextOf("Total/Timer"), testing::MatchesRegex("0[0-9]:[0-9][0-9]"));
+    EXPECT_EQ(game.TextOf("Total/Timer"), game.TextOf("Running/Content/Sample/Duration"));
 }
 
 TEST_F(HudTest, TheManagersListPutsSpecialOnesFirstAndFollowsEachChoice) {

@@ -196,8 +196,10 @@ TEST_F(FlyingGameTest, FourthStartOfADayCostsAnAdvertAndTheNextDayIsFree) {
     game.Until("GameScreen/Pause", 8);
     EXPECT_EQ(left(), 0);
 
+    // Set back during play and put right again, the clock gives no new day; only the next day does.
     for (const auto& [hours, attempts] : {std::pair{-48, 0}, {48, 0}, {12, 3}}) {
         game.GetClock().Advance(hours * 3600.0);
+        game.Wait(0.1);
         game.LoadScene("FlyOrDieScene");
         EXPECT_EQ(left(), attempts) << hours;
     }

@@ -61,6 +61,15 @@ TEST_F(DailyPrizesTest, DaysTurnAtMidnightAndAClockSetBackRestartsTheRun) {
     EXPECT_FALSE(DailyPrizeUtils::HasPrize());
     EXPECT_EQ(DailyPrizeUtils::GetPrizeDay(), 1);
     EXPECT_TRUE(DailyPrizeUtils::IsExtraRewardCollected(DailyPrizeExtraRewardType::REWARD_7D));
+
+    // Set back during play, with the calendar open: the run restarts at once, and the next prize is a day away.
+    NextDay();
+    TakeTodaysPrize();
+    Press("Events/Daily");
+    EXPECT_EQ(game.TextOf("RunDay"), "2d");
+    game.Run("clock -3600\nwait 0.3");
+    EXPECT_EQ(game.TextOf("RunDay"), "1d");
+    EXPECT_THAT(game.TextOf("Wait/Timer"), testing::AnyOf("24:00:00", "23:59:59"));
 }
 
 TEST_F(DailyPrizesTest, TheCalendarOpensByItselfOnceTheCityHasTwoFloors) {

@@ -1,3 +1,4 @@
+#include "core/Context.h"
 #include "engine/render/Label.h"
 #include "support/StageTest.h"
 #include "ui/counters/CountdownTimer.h"
@@ -48,6 +49,22 @@ TEST_F(CountersTest, ACountdownJumpsBySmallChangesRunsThroughLargeOnesAndFreezes
     timer.StopCountdown();
     game.Wait(5);
     EXPECT_EQ(Shown(), "01:04:52");
+}
+
+TEST_F(CountersTest, ACountdownKeepsItsTimeLeftAcrossAClockSetBackDuringPlayUnlessItIsSetAgain) {
+    constexpr double Year = 365 * 86400.0;
+    timer.StartCountdown(Now(), 2 * TicksPerHour);
+    game.GetClock().Advance(-Year);
+    game.Wait(1.5);
+    EXPECT_EQ(Shown(), "01:59:58");
+
+    // An owner that sets it from its own moved time, before or after the countdown hears of the jump, has it right.
+    timer.SetEnabled(false);
+    Context::ClockSetBack().Add(&node, [&](int64_t) { timer.StartCountdown(Now(), TicksPerHour); });
+    timer.SetEnabled(true);
+    game.GetClock().Advance(-Year);
+    game.Wait(0.5);
+    EXPECT_EQ(Shown(), "59:59");
 }
 
 TEST_F(CountersTest, ACounterRunsToItsTargetAndReportsEveryStepAndTheEndOnce) {

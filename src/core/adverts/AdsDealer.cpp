@@ -2,7 +2,6 @@
 
 #include "core/Context.h"
 #include "core/data/DataHelper.h"
-#include "engine/math/Saturate.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 
@@ -15,12 +14,9 @@ AdsDealer::AdsDealer() {
     Context::ApplicationPause().Add(this, [this](bool paused) {
         if (paused && _inRecharge) Evaluate();
     });
-    // The deadline goes back with the clock, so that the recharge still ends when it would have.
-    Context::ClockSetBack().Add(this, [this](int64_t ticks) {
-        if (!_inRecharge) return;
-        DataHelper& data = Context::DataHelper();
-        data.SetLong(AdsRechargeKey, SaturatingSubtract(data.GetLong(AdsRechargeKey), ticks));
-        Evaluate();
+    // The deadline has gone back with the clock (it is one of the stored clock times): wait for what is left of it.
+    Context::ClockSetBack().Add(this, [this](int64_t /*ticks*/) {
+        if (_inRecharge) Evaluate();
     });
 }
 

@@ -26,6 +26,7 @@ public:
     void CheckWhetherNeedToShowRateAppDialog();
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnStart() override;

@@ -22,6 +22,17 @@ namespace Vorsa {
 
 void DailyPrizesDialog::OnStart() {
     Dialog::OnStart();
+    ShowRun();
+}
+
+void DailyPrizesDialog::OnEnabled() {
+    // A clock set back may restart the run by the calendar's rule, and moves the next prize in any case.
+    Context::ClockSetBack().Add(this, [this](int64_t /*ticks*/) { ShowRun(); });
+}
+
+void DailyPrizesDialog::OnDisabled() { Context::ClockSetBack().Remove(this); }
+
+void DailyPrizesDialog::ShowRun() {
     DailyPrizeUtils::UpdatePrizeTimes();
     _runDay = DailyPrizeUtils::GetPrizeDay();
     const int stripDay = static_cast<int>((_runDay - 1) % DAYS_IN_ROW) + 1;

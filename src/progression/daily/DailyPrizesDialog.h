@@ -20,6 +20,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    /// Shows the run as it stands.
+    void ShowRun();
     const DailyPrizeItem* FindActualItem(int stripDay) const;
     void SetupStrip(int stripDay, const DailyPrizeItem* actual);
     void Collect(const DailyPrizeItem& item);

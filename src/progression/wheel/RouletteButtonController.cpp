@@ -6,11 +6,9 @@
 #include "core/messages/Messenger.h"
 #include "core/text/LargeNumber.h"
 #include "economy/bonuses/GlobalCapacityBoostController.h"
-#include "engine/math/Saturate.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
-#include "progression/wheel/RouletteDialog.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 #include "ui/motion/YoYoEffect.h"
 
@@ -21,18 +19,9 @@ bool RouletteButtonController::RouletteOpened() { return Context::DataHelper().G
 void RouletteButtonController::OnEnabled() {
     Messenger::AddListener(MessageKeys::RouletteAppeared, this, &RouletteButtonController::OnRouletteAppeared);
     Messenger::AddListener(MessageKeys::CapacityBoostRateChanged, this, &RouletteButtonController::UpdateButtonStatus);
-    // The wait for new spins goes back with a clock set back during play, as the other timers do.
-    Context::ClockSetBack().Add(this, [](int64_t ticks) {
-        DataHelper& data = Context::DataHelper();
-        if (const int64_t spun = data.GetLong(RouletteDialog::LAST_ROTATION_TIME_PREF); spun != 0)
-            data.SetLong(RouletteDialog::LAST_ROTATION_TIME_PREF, SaturatingSubtract(spun, ticks));
-    });
 }
 
-void RouletteButtonController::OnDisabled() {
-    Messenger::RemoveListeners(this);
-    Context::ClockSetBack().Remove(this);
-}
+void RouletteButtonController::OnDisabled() { Messenger::RemoveListeners(this); }
 
 void RouletteButtonController::OnStart() {
     ShowButton(RouletteOpened());
