@@ -50,7 +50,7 @@ void DrawList::Finish() {
     _usedSlots = 0;
     _hiddenIn = {};
     _allHidden = {};
-    _cuts.clear();
+    _cutCount = 0;
     _seen.clear();
     for (size_t shape = _shapes.size(); shape-- > 0;) {
         CutAway(shape);
@@ -90,18 +90,15 @@ void DrawList::CutAway(size_t index) {
     }
     std::sort(overlapping.begin(), overlapping.begin() + static_cast<std::ptrdiff_t>(count),
               [](const Rect* a, const Rect* b) { return AreaOf(*a) > AreaOf(*b); });
-    const size_t first = _cuts.size();
-    Cut& whole = _cuts.emplace_back();
-    whole.polygon.count = std::min(shape.count, Polygon::Capacity);
-    std::copy_n(&_corners[shape.first], whole.polygon.count, whole.polygon.corners.begin());
-    whole.bounds = shape.bounds;
+    const size_t first = _cutCount;
+    SetCut(NewCut(), {&_corners[shape.first], std::min(shape.count, Polygon::Capacity)}, shape.bounds);
     const auto drop = [&](size_t part) {
-        _cuts[part] = _cuts.back();
-        _cuts.pop_back();
+        const Cut& last = _cuts[--_cutCount];
+        if (part != _cutCount) SetCut(_cuts[part], last.polygon.Corners(), last.bounds);
     };
     for (const Rect* hiddenBy : std::span(overlapping).first(count)) {
         const Rect& hidden = *hiddenBy;
-        for (size_t part = first; part < _cuts.size();) {
+        for (size_t part = first; part < _cutCount;) {
             const Rect bounds = _cuts[part].bounds;
             if (!hidden.Overlaps(bounds)) {
                 ++part;
@@ -114,23 +111,21 @@ void DrawList::CutAway(size_t index) {
             // What is left of the part around the hidden rectangle: up to four convex parts, below, above, and to
             // either side of it. A small overlap is not worth the corners.
             if (AreaOf(hidden.Intersection(bounds)) < LeastHiddenArea || !_cuts[part].polygon.HasRoom() ||
-                _cuts.size() - first + 3 > MaxParts) {
+                _cutCount - first + 3 > MaxParts) {
                 ++part;
                 continue;
             }
             const std::span<const Vertex> corners = _cuts[part].polygon.Corners();
-            const Polygon band = CutOff(CutOff(corners, 1, hidden.min.y, 1).Corners(), 1, hidden.max.y, -1);
-            const std::array sides{CutOff(corners, 1, hidden.min.y, -1), CutOff(corners, 1, hidden.max.y, 1),
-                                   CutOff(band.Corners(), 0, hidden.min.x, -1),
-                                   CutOff(band.Corners(), 0, hidden.max.x, 1)};
+            CutOff(corners, 1, hidden.min.y, 1, _above);
+            CutOff(_above.Corners(), 1, hidden.max.y, -1, _band);
+            CutOff(corners, 1, hidden.min.y, -1, _sides[0]);
+            CutOff(corners, 1, hidden.max.y, 1, _sides[1]);
+            CutOff(_band.Corners(), 0, hidden.min.x, -1, _sides[2]);
+            CutOff(_band.Corners(), 0, hidden.max.x, 1, _sides[3]);
             size_t kept = 0;
-            for (const Polygon& side : sides) {
+            for (const Polygon& side : _sides) {
                 if (side.count < 3) continue;
-                const Cut cut{side, BoundsOf(side.Corners())};
-                if (kept++ == 0)
-                    _cuts[part] = cut;
-                else
-                    _cuts.push_back(cut);
+                SetCut(kept++ == 0 ? _cuts[part] : NewCut(), side.Corners(), BoundsOf(side.Corners()));
             }
             if (kept == 0) {
                 drop(part);
@@ -139,7 +134,7 @@ void DrawList::CutAway(size_t index) {
             ++part;
         }
     }
-    for (size_t part = first; part < _cuts.size(); ++part) _seen.push_back({index, part});
+    for (size_t part = first; part < _cutCount; ++part) _seen.push_back({index, part});
 }
 
 void DrawList::Hide(const Rect& hides) {
@@ -162,6 +157,17 @@ void DrawList::Hide(const Rect& hides) {
     _hidden[slot] = hides;
     Mark(slot, true);
     _allHidden = _allHidden.IsEmpty() ? hides : _allHidden.Union(hides);
+}
+
+DrawList::Cut& DrawList::NewCut() {
+    if (_cutCount == _cuts.size()) _cuts.emplace_back();
+    return _cuts[_cutCount++];
+}
+
+void DrawList::SetCut(Cut& cut, std::span<const Vertex> corners, const Rect& bounds) {
+    cut.polygon.count = corners.size();
+    std::ranges::copy(corners, cut.polygon.corners.begin());
+    cut.bounds = bounds;
 }
 
 DrawList::Cells DrawList::CellsOf(const Rect& rect) const {

@@ -62,6 +62,11 @@ private:
     void CutAway(size_t shape);
     void Hide(const Rect& hides);
     Cells CellsOf(const Rect& rect) const;
+    struct Cut;
+    /// Past the last cut in use; the cuts keep their memory from shape to shape.
+    Cut& NewCut();
+    /// Copies only the corners in use.
+    static void SetCut(Cut& cut, std::span<const Vertex> corners, const Rect& bounds);
     /// The hiding rectangles that may overlap the cells, and those that may hold them.
     std::pair<uint64_t, uint64_t> HiddenNear(const Cells& cells) const;
     void Mark(size_t slot, bool hidden);
@@ -83,6 +88,12 @@ private:
         Rect bounds;
     };
     std::vector<Cut> _cuts;
+    size_t _cutCount = 0;
+    /// Scratch for a cut: what lies above the hiding rectangle's lower edge, the band across the rectangle, and the
+    /// parts below, above and to either side of it.
+    Polygon _above;
+    Polygon _band;
+    std::array<Polygon, 4> _sides;
     std::vector<Seen> _seen;
     std::vector<Batch> _batches;
     size_t _used = 0;
