@@ -28,16 +28,20 @@ std::optional<std::array<double, 4>> FourNumbers(pugi::xml_attribute attribute) 
 
 /// What the game may treat as hiding all behind it: the largest rectangles of wholly opaque pixels, several, so that
 /// each tower of a skyline hides what lies behind it. Filtering blends a pixel's neighbours into it, so the edges are
-/// kept off; a small rectangle hides too little to be worth its cost, and is none.
+/// kept off; a small rectangle hides too little to be worth its cost, and is none. The largest may be small: a small
+/// picture is often stretched over a large panel.
 std::vector<Box> HidingBoxes(const Raster& raster, const Raster* plain) {
     constexpr size_t Most = 8;
-    constexpr double LeastArea = 40 * 40;
     constexpr double Edge = 1;
     constexpr double LeastSide = 16;
+    constexpr double LeastFurtherArea = 40 * 40;
     std::vector<Box> boxes;
+    constexpr double LeastArea = (LeastSide + 2 * Edge) * (LeastSide + 2 * Edge);
     for (const Box& opaque : raster.OpaqueBoxes(Most, LeastArea, plain)) {
         const Box inset{opaque.x + Edge, opaque.y + Edge, opaque.width - 2 * Edge, opaque.height - 2 * Edge};
-        if (std::min(inset.width, inset.height) >= LeastSide) boxes.push_back(inset);
+        if (std::min(inset.width, inset.height) < LeastSide) continue;
+        if (!boxes.empty() && inset.width * inset.height < LeastFurtherArea) break;
+        boxes.push_back(inset);
     }
     return boxes;
 }
