@@ -52,6 +52,10 @@ private:
         glm::ivec2 min;
         glm::ivec2 max;
     };
+    struct Cut {
+        Polygon polygon;
+        Rect bounds;
+    };
     /// A part of a shape that is seen, its corners in `_cuts` or, when it was not cut, the shape's own.
     struct Seen {
         size_t shape = 0;
@@ -62,7 +66,6 @@ private:
     void CutAway(size_t shape);
     void Hide(const Rect& hides);
     Cells CellsOf(const Rect& rect) const;
-    struct Cut;
     /// Past the last cut in use; the cuts keep their memory from shape to shape.
     Cut& NewCut();
     /// Copies only the corners in use.
@@ -83,10 +86,6 @@ private:
     std::array<uint64_t, HidingGridSide * HidingGridSide> _hiddenIn{};
     /// Around all that has been hidden.
     Rect _allHidden;
-    struct Cut {
-        Polygon polygon;
-        Rect bounds;
-    };
     std::vector<Cut> _cuts;
     size_t _cutCount = 0;
     /// Scratch for a cut: what lies above the hiding rectangle's lower edge, the band across the rectangle, and the
