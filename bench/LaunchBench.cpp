@@ -2,6 +2,7 @@
 #include "support/CitySave.h"
 #include "support/TempFolder.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 #include <sys/mman.h>
@@ -78,8 +79,16 @@ void Report(benchmark::State& state, const Launch& launch) {
     state.counters["peak_mb"] = std::max(state.counters["peak_mb"].value, launch.peakMb);
 }
 
-/// The baseline: a window of the same size, ready with one empty frame. For its peak memory it then shows as many
-/// frames as the logo does.
+/// The engine's empty frame is only cleared, which the rasteriser does without its shader compiler; any window that
+/// draws a shape brings the compiler in (about 12 MB), so the baseline draws one over the empty frame.
+void DrawOneShape(const Window& window) {
+    constexpr SDL_Color Fill{74, 63, 168, 255};
+    SDL_SetRenderDrawColor(window.Surface(), Fill.r, Fill.g, Fill.b, Fill.a);
+    SDL_RenderFillRect(window.Surface(), nullptr);
+}
+
+/// The baseline: a window of the same size, ready with one empty frame and one shape. For its peak memory it then
+/// shows as many frames as the logo does.
 void LaunchBareWindow(benchmark::State& state) {
     for (auto _ : state) {
         Report(state, InChildProcess([] {
@@ -87,10 +96,13 @@ void LaunchBareWindow(benchmark::State& state) {
                    Window window(Screen::Reference, Window::Place::Offscreen);
                    Engine engine;
                    engine.GetRenderer().Attach(window.Surface());
-                   DrawAndWait(engine);
+                   engine.Draw();
+                   DrawOneShape(window);
+                   benchmark::DoNotOptimize(engine.GetRenderer().ReadBack());
                    const double readyMs = Milliseconds(Stopwatch::now() - start).count();
                    for (Milliseconds shown{0}; shown < LogoTime; shown += Milliseconds(Driver::FrameSeconds * 1e3)) {
                        engine.RunFrame(Driver::FrameSeconds, true);
+                       DrawOneShape(window);
                        window.Present();
                    }
                    return readyMs;

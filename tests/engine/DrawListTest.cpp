@@ -29,34 +29,65 @@ float DrawnArea(const DrawList& list) {
 }
 
 TEST(DrawListTest, WhatAPictureDrawnLaterHidesIsLeftOutOrCutAwayAndNothingElse) {
+    const auto around = [](glm::vec2 center, float side) { return Rect::Around(center, glm::vec2(side)); };
     struct Case {
         const char* what;
         glm::vec2 backCenter;
         float backSide;
         glm::vec2 frontCenter;
         float frontSide;
-        float hiddenSide; ///< Of the front's hiding rectangle, around its centre; 0 for none.
         float drawn;
+        std::vector<Rect> hides; ///< The front's hiding rectangles.
     };
     const Case cases[]{
-        {"wholly behind", {0, 0}, 100, {0, 0}, 300, 280, 300 * 300},
-        {"half behind, spanned", {0, 0}, 100, {0, 150}, 300, 300, 100 * 50 + 300 * 300},
-        {"a corner behind: cut around it", {0, 0}, 200, {100, 100}, 200, 200, 200 * 200 - 100 * 100 + 200 * 200},
-        {"a front that hides nothing", {0, 0}, 100, {0, 0}, 300, 0, 100 * 100 + 300 * 300},
-        {"too small an overlap to cut", {0, 0}, 100, {60, 0}, 40, 40, 100 * 100 + 40 * 40},
+        {"wholly behind", {0, 0}, 100, {0, 0}, 300, 300 * 300, {around({0, 0}, 280)}},
+        {"half behind, spanned", {0, 0}, 100, {0, 150}, 300, 100 * 50 + 300 * 300, {around({0, 150}, 300)}},
+        {"a corner behind: cut", {0, 0}, 200, {100, 100}, 200, 200 * 200 * 2 - 100 * 100, {around({100, 100}, 200)}},
+        {"a front that hides nothing", {0, 0}, 100, {0, 0}, 300, 100 * 100 + 300 * 300, {}},
+        {"too small an overlap to cut", {0, 0}, 100, {60, 0}, 40, 100 * 100 + 40 * 40, {around({60, 0}, 40)}},
+        {"the gap between two towers",
+         {0, 0},
+         100,
+         {0, 0},
+         300,
+         20 * 100 + 300 * 300,
+         {{{-150, -150}, {-10, 150}}, {{10, -150}, {150, 150}}}},
     };
     for (const Case& test : cases) {
         DrawList list;
         list.Reset({720, 1280}, 1);
-        const auto back = Square(test.backCenter, test.backSide);
-        const auto front = Square(test.frontCenter, test.frontSide);
-        list.Add(0, false, back, Rect::Around(test.backCenter, glm::vec2(test.backSide)),
-                 Rect::Around(test.backCenter, glm::vec2(test.backSide)));
-        const Rect hides = test.hiddenSide > 0 ? Rect::Around(test.frontCenter, glm::vec2(test.hiddenSide)) : Rect{};
-        list.Add(0, false, front, Rect::Around(test.frontCenter, glm::vec2(test.frontSide)), hides);
+        const Rect backArea = around(test.backCenter, test.backSide);
+        list.Add(0, false, Square(test.backCenter, test.backSide), backArea, std::array{backArea});
+        list.Add(0, false, Square(test.frontCenter, test.frontSide), around(test.frontCenter, test.frontSide),
+                 test.hides);
         list.Finish();
         EXPECT_NEAR(DrawnArea(list), test.drawn, 1) << test.what;
     }
+}
+
+TEST(DrawListTest, TheLargestOfManyHidingRectanglesAreKept) {
+    // A backdrop, a square over its middle, then more small opaque tiles above and below it than hiding rectangles
+    // are kept: the square still cuts the backdrop, and nothing else is hidden.
+    DrawList list;
+    list.Reset({720, 1280}, 1);
+    const Rect backdrop = Rect::Around({0, 0}, glm::vec2(600));
+    list.Add(0, false, Square({0, 0}, 600), backdrop);
+    const Rect middle = Rect::Around({0, 0}, glm::vec2(200));
+    list.Add(0, false, Square({0, 0}, 200), middle, std::array{middle});
+    constexpr int Columns = 12;
+    constexpr int Rows = 5;
+    constexpr float Tile = 50;
+    for (const float side : {1.0f, -1.0f}) {
+        for (int row = 0; row < Rows; ++row) {
+            for (int column = 0; column < Columns; ++column) {
+                const glm::vec2 center{-330.0f + 60.0f * column, side * (340.0f + 60.0f * row)};
+                const Rect area = Rect::Around(center, glm::vec2(Tile));
+                list.Add(0, false, Square(center, Tile), area, std::array{area});
+            }
+        }
+    }
+    list.Finish();
+    EXPECT_NEAR(DrawnArea(list), 600 * 600 + 2 * Rows * Columns * Tile * Tile, 1);
 }
 
 } // namespace

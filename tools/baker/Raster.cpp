@@ -35,6 +35,36 @@ std::shared_ptr<RsvgHandle> Parse(const std::string& svg) {
     return {handle, g_object_unref};
 }
 
+struct PixelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+/// The largest rectangle of set cells. Row by row, the run of set cells above each one makes a histogram; its largest
+/// rectangle is found with a stack of rising bars.
+PixelRect LargestRectangle(const std::vector<uint8_t>& cells, int width, int height) {
+    std::vector<int> run(static_cast<size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    PixelRect best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t at = static_cast<size_t>(x);
+            run[at] = cells[static_cast<size_t>(y) * static_cast<size_t>(width) + at] ? run[at] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && run[static_cast<size_t>(rising.back())] >= run[static_cast<size_t>(x)]) {
+                const int barHeight = run[static_cast<size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (barHeight * (x - left) > best.width * best.height)
+                    best = {left, y - barHeight + 1, x - left, barHeight};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 Box Drawing::Extent() const {
@@ -106,37 +136,29 @@ void Raster::Bleed() {
     }
 }
 
-Box Raster::OpaqueBox() const {
+std::vector<Box> Raster::OpaqueBoxes(size_t most, double leastArea, const Raster* plain) const {
     constexpr uint8_t Opaque = 255;
-    // Row by row, the run of opaque pixels above each one makes a histogram; its largest rectangle is found with a
-    // stack of rising bars.
-    std::vector<int> run(static_cast<size_t>(width) + 1, 0);
-    std::vector<int> rising;
-    int bestArea = 0, bestLeft = 0, bestTop = 0, bestWidth = 0, bestHeight = 0;
+    std::vector<uint8_t> open(pixels.size());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Pixel& pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-            run[static_cast<size_t>(x)] = pixel[3] == Opaque ? run[static_cast<size_t>(x)] + 1 : 0;
-        }
-        rising.clear();
-        for (int x = 0; x <= width; ++x) {
-            while (!rising.empty() && run[static_cast<size_t>(rising.back())] >= run[static_cast<size_t>(x)]) {
-                const int barHeight = run[static_cast<size_t>(rising.back())];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                if (const int area = barHeight * (x - left); area > bestArea) {
-                    bestArea = area;
-                    bestLeft = left;
-                    bestTop = y - barHeight + 1;
-                    bestWidth = x - left;
-                    bestHeight = barHeight;
-                }
-            }
-            rising.push_back(x);
+            bool opaque = At(x, y)[3] == Opaque;
+            if (plain && opaque)
+                opaque = plain->At(std::min(x * plain->width / width, plain->width - 1),
+                                   std::min(y * plain->height / height, plain->height - 1))[3] == Opaque;
+            open[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = opaque;
         }
     }
     const double unit = box.width / width;
-    return {box.x + bestLeft * unit, box.y + bestTop * unit, bestWidth * unit, bestHeight * unit};
+    std::vector<Box> boxes;
+    while (boxes.size() < most) {
+        const PixelRect found = LargestRectangle(open, width, height);
+        if (found.width * found.height * unit * unit < leastArea) break;
+        boxes.push_back({box.x + found.left * unit, box.y + found.top * unit, found.width * unit, found.height * unit});
+        for (int y = found.top; y < found.top + found.height; ++y)
+            std::fill_n(&open[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(found.left)],
+                        found.width, 0);
+    }
+    return boxes;
 }
 
 std::vector<Box> Raster::VisibleParts(double cell, double margin) const {

@@ -30,8 +30,10 @@ struct Raster {
     void Trim();
     /// Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe.
     void Bleed();
-    /// The largest rectangle of wholly opaque pixels, in the box's units; empty when there is none.
-    Box OpaqueBox() const;
+    /// Up to `most` rectangles of wholly opaque pixels, in the box's units, largest first: each the largest that the
+    /// pixels left out of those before it hold, down to `leastArea` square units. A pixel counts only where `plain`,
+    /// a coarser rendering of the same box, is opaque too.
+    std::vector<Box> OpaqueBoxes(size_t most, double leastArea, const Raster* plain = nullptr) const;
     /// Rectangles, in the box's units, that hold every pixel that is not clear, with at least `margin` units of the
     /// picture all round: square cells of `cell` units, merged along rows and then down. Some may be clear.
     std::vector<Box> VisibleParts(double cell, double margin) const;

@@ -26,20 +26,24 @@ std::optional<std::array<double, 4>> FourNumbers(pugi::xml_attribute attribute) 
     return numbers;
 }
 
-Box Intersection(const Box& a, const Box& b) {
-    const double left = std::max(a.x, b.x);
-    const double top = std::max(a.y, b.y);
-    return {left, top, std::max(0.0, std::min(a.x + a.width, b.x + b.width) - left),
-            std::max(0.0, std::min(a.y + a.height, b.y + b.height) - top)};
-}
-
-/// What the game may treat as hiding all behind it. Filtering blends a pixel's neighbours into it, so the edge is
-/// kept off; a small rectangle hides too little to be worth its cost, and is none.
-Box Inset(const Box& opaque) {
+/// What the game may treat as hiding all behind it: the largest rectangles of wholly opaque pixels, several, so that
+/// each tower of a skyline hides what lies behind it. Filtering blends a pixel's neighbours into it, so the edges are
+/// kept off; a small rectangle hides too little to be worth its cost, and is none. The largest may be small: a small
+/// picture is often stretched over a large panel.
+std::vector<Box> HidingBoxes(const Raster& raster, const Raster* plain) {
+    constexpr size_t Most = 8;
     constexpr double Edge = 1;
     constexpr double LeastSide = 16;
-    const Box inset{opaque.x + Edge, opaque.y + Edge, opaque.width - 2 * Edge, opaque.height - 2 * Edge};
-    return std::min(inset.width, inset.height) < LeastSide ? Box{} : inset;
+    constexpr double LeastFurtherArea = 40 * 40;
+    std::vector<Box> boxes;
+    constexpr double LeastArea = (LeastSide + 2 * Edge) * (LeastSide + 2 * Edge);
+    for (const Box& opaque : raster.OpaqueBoxes(Most, LeastArea, plain)) {
+        const Box inset{opaque.x + Edge, opaque.y + Edge, opaque.width - 2 * Edge, opaque.height - 2 * Edge};
+        if (std::min(inset.width, inset.height) < LeastSide) continue;
+        if (!boxes.empty() && inset.width * inset.height < LeastFurtherArea) break;
+        boxes.push_back(inset);
+    }
+    return boxes;
 }
 
 /// The parts that hold all that a large picture shows, when drawing them instead of the whole saves enough of the
@@ -59,8 +63,8 @@ std::vector<Box> WorthDrawingApart(const Raster& raster) {
     return parts;
 }
 
-/// Gives the piece's line of the index: bounds, borders, the largest opaque rectangle and the parts to draw, with
-/// y up.
+/// Gives the piece's line of the index, with y up: bounds, borders, then the number of the rectangles that hide what
+/// lies beneath and the rectangles, then the number of the parts to draw and the parts.
 std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::filesystem::path& file) {
     const Drawing drawing(sheet.Isolate(piece));
     const auto cut = FourNumbers(piece.attribute("data-box"));
@@ -73,17 +77,17 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     if (!cut) raster.Trim();
     if (std::max(raster.width, raster.height) > MaxSide)
         throw std::runtime_error(fmt::format("{} x {} pixels is too large", raster.width, raster.height));
-    Box opaque = raster.OpaqueBox();
+    // Small displays take a plain copy of what is baked finer, over the same box.
+    const std::filesystem::path plainFile = std::filesystem::path(file).replace_extension(".1x.png");
+    std::optional<Raster> plain;
+    if (resolution > 1) plain = drawing.Render(raster.box, 1);
+    const std::vector<Box> hiding = HidingBoxes(raster, plain ? &*plain : nullptr);
     const std::vector<Box> parts = WorthDrawingApart(raster);
     raster.Bleed();
     raster.Save(file);
-    // Small displays take a plain copy of what is baked finer, over the same box.
-    const std::filesystem::path plainFile = std::filesystem::path(file).replace_extension(".1x.png");
-    if (resolution > 1) {
-        Raster plain = drawing.Render(raster.box, 1);
-        opaque = Intersection(opaque, plain.OpaqueBox());
-        plain.Bleed();
-        plain.Save(plainFile);
+    if (plain) {
+        plain->Bleed();
+        plain->Save(plainFile);
     } else {
         std::filesystem::remove(plainFile);
     }
@@ -91,12 +95,13 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     const auto [left, top, right, bottom] =
         FourNumbers(piece.attribute("data-slice")).value_or(std::array<double, 4>{});
     const auto [x, y, width, height] = raster.box;
-    const auto [opaqueX, opaqueY, opaqueWidth, opaqueHeight] = Inset(opaque);
-    std::string line = fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {}", x, -y - height,
-                                   x + width, -y, left, bottom, right, top, opaqueX, -opaqueY - opaqueHeight,
-                                   opaqueX + opaqueWidth, -opaqueY, parts.size());
-    for (const auto& [partX, partY, partWidth, partHeight] : parts)
-        line += fmt::format(" {:g} {:g} {:g} {:g}", partX, -partY - partHeight, partX + partWidth, -partY);
+    std::string line =
+        fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g}", x, -y - height, x + width, -y, left, bottom, right, top);
+    for (const std::vector<Box>* boxes : {&hiding, &parts}) {
+        line += fmt::format(" {}", boxes->size());
+        for (const auto& [boxX, boxY, boxWidth, boxHeight] : *boxes)
+            line += fmt::format(" {:g} {:g} {:g} {:g}", boxX, -boxY - boxHeight, boxX + boxWidth, -boxY);
+    }
     return line;
 }
 

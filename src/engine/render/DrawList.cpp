@@ -1,18 +1,22 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Vorsa {
 namespace {
 
-/// Enough for the backdrops, walls and dialog frames that hide most; checking a shape against each costs a little.
-constexpr size_t MaxHidden = 32;
 /// A shape is cut into at most this many parts.
 constexpr size_t MaxParts = 40;
 /// In square reference pixels: a smaller picture hides too little to be worth checking the shapes behind it against.
 constexpr float LeastHidingArea = 48 * 48;
 /// In square reference pixels: cutting away less than this saves less than the parts cost.
 constexpr float LeastHiddenArea = 32 * 32;
+
+/// Calls `visit` with the slot of each bit set.
+template <typename Visit> void ForEachSlot(uint64_t slots, Visit visit) {
+    for (; slots != 0; slots &= slots - 1) visit(static_cast<size_t>(std::countr_zero(slots)));
+}
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); }
 
@@ -25,25 +29,33 @@ void DrawList::Reset(glm::vec2 screenSize, float pixelsPerUnit) {
     _topBatch = {};
     _corners.clear();
     _shapes.clear();
+    _hides.clear();
     _toGrid = Affine::From(glm::vec2(GridSide * 0.5f), 0, float{GridSide} / screenSize);
+    _toHidingGrid = Affine::From(glm::vec2(HidingGridSide * 0.5f), 0, float{HidingGridSide} / screenSize);
     _toPixels = Affine::From(screenSize * pixelsPerUnit * 0.5f, 0, {pixelsPerUnit, -pixelsPerUnit});
 }
 
-void DrawList::Add(int page, bool additive, std::span<const Vertex> corners, const Rect& bounds, const Rect& hides) {
+void DrawList::Add(int page, bool additive, std::span<const Vertex> corners, const Rect& bounds,
+                   std::span<const Rect> hides) {
     if (corners.size() < 3) return;
+    const size_t firstHides = _hides.size();
+    std::ranges::copy_if(hides, std::back_inserter(_hides),
+                         [](const Rect& rect) { return AreaOf(rect) >= LeastHidingArea; });
     _shapes.push_back(
-        {page, additive, _corners.size(), corners.size(), bounds, AreaOf(hides) < LeastHidingArea ? Rect{} : hides});
+        {page, additive, _corners.size(), corners.size(), bounds, firstHides, _hides.size() - firstHides});
     _corners.insert(_corners.end(), corners.begin(), corners.end());
 }
 
 void DrawList::Finish() {
-    _hidden.clear();
+    _usedSlots = 0;
+    _hiddenIn = {};
     _allHidden = {};
-    _cuts.clear();
+    _cutCount = 0;
     _seen.clear();
     for (size_t shape = _shapes.size(); shape-- > 0;) {
         CutAway(shape);
-        if (!_shapes[shape].hides.IsEmpty()) Hide(_shapes[shape].hides);
+        const Shape& added = _shapes[shape];
+        for (const Rect& hides : std::span(_hides).subspan(added.firstHides, added.hidesCount)) Hide(hides);
     }
     for (auto seen = _seen.rbegin(); seen != _seen.rend(); ++seen) {
         const Shape& shape = _shapes[seen->shape];
@@ -58,28 +70,35 @@ void DrawList::Finish() {
 
 void DrawList::CutAway(size_t index) {
     const Shape& shape = _shapes[index];
-    bool overlaps = false;
-    if (_allHidden.Overlaps(shape.bounds)) {
-        for (const Rect& hidden : _hidden) {
-            if (hidden.Contains(shape.bounds)) return;
-            overlaps = overlaps || hidden.Overlaps(shape.bounds);
-        }
-    }
-    if (!overlaps) {
+    if (!_allHidden.Overlaps(shape.bounds)) {
         _seen.push_back({index, std::nullopt});
         return;
     }
-    const size_t first = _cuts.size();
-    Cut& whole = _cuts.emplace_back();
-    whole.polygon.count = std::min(shape.count, Polygon::Capacity);
-    std::copy_n(&_corners[shape.first], whole.polygon.count, whole.polygon.corners.begin());
-    whole.bounds = shape.bounds;
+    const auto [near, around] = HiddenNear(CellsOf(shape.bounds));
+    bool held = false;
+    ForEachSlot(around, [&](size_t slot) { held = held || _hidden[slot].Contains(shape.bounds); });
+    if (held) return;
+    // The largest first, so that they cut the shape into the fewest parts.
+    std::array<const Rect*, MaxHidden> overlapping;
+    size_t count = 0;
+    ForEachSlot(near, [&](size_t slot) {
+        if (_hidden[slot].Overlaps(shape.bounds)) overlapping[count++] = &_hidden[slot];
+    });
+    if (count == 0) {
+        _seen.push_back({index, std::nullopt});
+        return;
+    }
+    std::sort(overlapping.begin(), overlapping.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const Rect* a, const Rect* b) { return AreaOf(*a) > AreaOf(*b); });
+    const size_t first = _cutCount;
+    SetCut(NewCut(), {&_corners[shape.first], std::min(shape.count, Polygon::Capacity)}, shape.bounds);
     const auto drop = [&](size_t part) {
-        _cuts[part] = _cuts.back();
-        _cuts.pop_back();
+        const Cut& last = _cuts[--_cutCount];
+        if (part != _cutCount) SetCut(_cuts[part], last.polygon.Corners(), last.bounds);
     };
-    for (const Rect& hidden : _hidden) {
-        for (size_t part = first; part < _cuts.size();) {
+    for (const Rect* hiddenBy : std::span(overlapping).first(count)) {
+        const Rect& hidden = *hiddenBy;
+        for (size_t part = first; part < _cutCount;) {
             const Rect bounds = _cuts[part].bounds;
             if (!hidden.Overlaps(bounds)) {
                 ++part;
@@ -92,23 +111,21 @@ void DrawList::CutAway(size_t index) {
             // What is left of the part around the hidden rectangle: up to four convex parts, below, above, and to
             // either side of it. A small overlap is not worth the corners.
             if (AreaOf(hidden.Intersection(bounds)) < LeastHiddenArea || !_cuts[part].polygon.HasRoom() ||
-                _cuts.size() - first + 3 > MaxParts) {
+                _cutCount - first + 3 > MaxParts) {
                 ++part;
                 continue;
             }
             const std::span<const Vertex> corners = _cuts[part].polygon.Corners();
-            const Polygon band = CutOff(CutOff(corners, 1, hidden.min.y, 1).Corners(), 1, hidden.max.y, -1);
-            const std::array sides{CutOff(corners, 1, hidden.min.y, -1), CutOff(corners, 1, hidden.max.y, 1),
-                                   CutOff(band.Corners(), 0, hidden.min.x, -1),
-                                   CutOff(band.Corners(), 0, hidden.max.x, 1)};
+            CutOff(corners, 1, hidden.min.y, 1, _above);
+            CutOff(_above.Corners(), 1, hidden.max.y, -1, _band);
+            CutOff(corners, 1, hidden.min.y, -1, _sides[0]);
+            CutOff(corners, 1, hidden.max.y, 1, _sides[1]);
+            CutOff(_band.Corners(), 0, hidden.min.x, -1, _sides[2]);
+            CutOff(_band.Corners(), 0, hidden.max.x, 1, _sides[3]);
             size_t kept = 0;
-            for (const Polygon& side : sides) {
+            for (const Polygon& side : _sides) {
                 if (side.count < 3) continue;
-                const Cut cut{side, BoundsOf(side.Corners())};
-                if (kept++ == 0)
-                    _cuts[part] = cut;
-                else
-                    _cuts.push_back(cut);
+                SetCut(kept++ == 0 ? _cuts[part] : NewCut(), side.Corners(), BoundsOf(side.Corners()));
             }
             if (kept == 0) {
                 drop(part);
@@ -117,21 +134,73 @@ void DrawList::CutAway(size_t index) {
             ++part;
         }
     }
-    for (size_t part = first; part < _cuts.size(); ++part) _seen.push_back({index, part});
+    for (size_t part = first; part < _cutCount; ++part) _seen.push_back({index, part});
 }
 
 void DrawList::Hide(const Rect& hides) {
-    if (std::ranges::any_of(_hidden, [&](const Rect& hidden) { return hidden.Contains(hides); })) return;
-    std::erase_if(_hidden, [&](const Rect& hidden) { return hides.Contains(hidden); });
-    // The largest first, so that they cut shapes into the fewest parts.
-    const auto place =
-        std::ranges::find_if(_hidden, [&](const Rect& hidden) { return AreaOf(hidden) < AreaOf(hides); });
-    if (_hidden.size() == MaxHidden) {
-        if (place == _hidden.end()) return;
-        _hidden.pop_back();
+    const Cells cells = CellsOf(hides);
+    const auto [near, around] = HiddenNear(cells);
+    bool held = false;
+    ForEachSlot(around, [&](size_t slot) { held = held || _hidden[slot].Contains(hides); });
+    if (held) return;
+    ForEachSlot(near, [&](size_t slot) {
+        if (hides.Contains(_hidden[slot])) Mark(slot, false);
+    });
+    if (_usedSlots == ~uint64_t{0}) {
+        size_t smallest = 0;
+        for (size_t slot = 1; slot < MaxHidden; ++slot)
+            if (AreaOf(_hidden[slot]) < AreaOf(_hidden[smallest])) smallest = slot;
+        if (AreaOf(_hidden[smallest]) >= AreaOf(hides)) return;
+        Mark(smallest, false);
     }
-    _hidden.insert(place, hides);
+    const size_t slot = static_cast<size_t>(std::countr_one(_usedSlots));
+    _hidden[slot] = hides;
+    Mark(slot, true);
     _allHidden = _allHidden.IsEmpty() ? hides : _allHidden.Union(hides);
+}
+
+DrawList::Cut& DrawList::NewCut() {
+    if (_cutCount == _cuts.size()) _cuts.emplace_back();
+    return _cuts[_cutCount++];
+}
+
+void DrawList::SetCut(Cut& cut, std::span<const Vertex> corners, const Rect& bounds) {
+    cut.polygon.count = corners.size();
+    std::ranges::copy(corners, cut.polygon.corners.begin());
+    cut.bounds = bounds;
+}
+
+DrawList::Cells DrawList::CellsOf(const Rect& rect) const {
+    const auto cellOf = [this](glm::vec2 point) {
+        return glm::ivec2(glm::clamp(_toHidingGrid * point, 0.0f, HidingGridSide - 1.0f));
+    };
+    return {cellOf(rect.min), cellOf(rect.max)};
+}
+
+std::pair<uint64_t, uint64_t> DrawList::HiddenNear(const Cells& cells) const {
+    // A rectangle that holds another overlaps every cell that the other overlaps.
+    uint64_t near = 0;
+    uint64_t around = _usedSlots;
+    for (int y = cells.min.y; y <= cells.max.y; ++y) {
+        for (int x = cells.min.x; x <= cells.max.x; ++x) {
+            const uint64_t slots = _hiddenIn[static_cast<size_t>(y * HidingGridSide + x)];
+            near |= slots;
+            around &= slots;
+        }
+    }
+    return {near, around};
+}
+
+void DrawList::Mark(size_t slot, bool hidden) {
+    const uint64_t bit = uint64_t{1} << slot;
+    const Cells cells = CellsOf(_hidden[slot]);
+    for (int y = cells.min.y; y <= cells.max.y; ++y) {
+        for (int x = cells.min.x; x <= cells.max.x; ++x) {
+            uint64_t& slots = _hiddenIn[static_cast<size_t>(y * HidingGridSide + x)];
+            slots = hidden ? slots | bit : slots & ~bit;
+        }
+    }
+    _usedSlots = hidden ? _usedSlots | bit : _usedSlots & ~bit;
 }
 
 void DrawList::Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds) {

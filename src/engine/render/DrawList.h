@@ -22,9 +22,10 @@ public:
     };
 
     void Reset(glm::vec2 screenSize, float pixelsPerUnit);
-    /// A convex polygon on the screen, with the rectangle around it; its `uv`s are the texture's. `hides` is where it
-    /// covers whatever was added before it, on the screen; it may be empty.
-    void Add(int page, bool additive, std::span<const Vertex> corners, const Rect& bounds, const Rect& hides = {});
+    /// A convex polygon on the screen, with the rectangle around it; its `uv`s are the texture's. `hides` are where it
+    /// covers whatever was added before it, on the screen.
+    void Add(int page, bool additive, std::span<const Vertex> corners, const Rect& bounds,
+             std::span<const Rect> hides = {});
     /// Leaves out what is hidden and batches the rest. After the last `Add`, before `Batches`.
     void Finish();
 
@@ -32,6 +33,9 @@ public:
 
 private:
     static constexpr int GridSide = 32;
+    static constexpr int HidingGridSide = 16;
+    /// Enough for the backdrops, walls, skylines and dialog frames that hide most: one bit each.
+    static constexpr size_t MaxHidden = 64;
 
     struct Shape {
         int page = 0;
@@ -39,7 +43,18 @@ private:
         size_t first = 0;
         size_t count = 0;
         Rect bounds;
-        Rect hides;
+        /// In `_hides`.
+        size_t firstHides = 0;
+        size_t hidesCount = 0;
+    };
+    /// Cells of the hiding grid, from the lower left to the upper right one.
+    struct Cells {
+        glm::ivec2 min;
+        glm::ivec2 max;
+    };
+    struct Cut {
+        Polygon polygon;
+        Rect bounds;
     };
     /// A part of a shape that is seen, its corners in `_cuts` or, when it was not cut, the shape's own.
     struct Seen {
@@ -50,26 +65,41 @@ private:
     /// Adds to `_seen`, back to front, the parts of the shape that the hiding rectangles leave.
     void CutAway(size_t shape);
     void Hide(const Rect& hides);
+    Cells CellsOf(const Rect& rect) const;
+    /// Past the last cut in use; the cuts keep their memory from shape to shape.
+    Cut& NewCut();
+    /// Copies only the corners in use.
+    static void SetCut(Cut& cut, std::span<const Vertex> corners, const Rect& bounds);
+    /// The hiding rectangles that may overlap the cells, and those that may hold them.
+    std::pair<uint64_t, uint64_t> HiddenNear(const Cells& cells) const;
+    void Mark(size_t slot, bool hidden);
     void Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds);
     Batch& BatchFor(int page, bool additive, const Rect& bounds);
 
     std::vector<Vertex> _corners;
     std::vector<Shape> _shapes;
-    /// What the shapes drawn later hide, the largest kept.
-    std::vector<Rect> _hidden;
-    /// Around all of them.
+    std::vector<Rect> _hides;
+    /// What the shapes drawn later hide, the largest kept, in the slots that `_usedSlots` marks.
+    std::array<Rect, MaxHidden> _hidden;
+    uint64_t _usedSlots = 0;
+    /// For each cell of the hiding grid, the slots of the rectangles that overlap it.
+    std::array<uint64_t, HidingGridSide * HidingGridSide> _hiddenIn{};
+    /// Around all that has been hidden.
     Rect _allHidden;
-    struct Cut {
-        Polygon polygon;
-        Rect bounds;
-    };
     std::vector<Cut> _cuts;
+    size_t _cutCount = 0;
+    /// Scratch for a cut: what lies above the hiding rectangle's lower edge, the band across the rectangle, and the
+    /// parts below, above and to either side of it.
+    Polygon _above;
+    Polygon _band;
+    std::array<Polygon, 4> _sides;
     std::vector<Seen> _seen;
     std::vector<Batch> _batches;
     size_t _used = 0;
     /// For each cell of the screen, the last batch that drew into it.
     std::array<std::array<uint16_t, GridSide>, GridSide> _topBatch{};
     Affine _toGrid;
+    Affine _toHidingGrid;
     Affine _toPixels;
 };
 

@@ -50,22 +50,27 @@ void Painter::Draw(Picture picture, const Affine& placement, Color color) {
 
 void Painter::DrawPart(Picture picture, const Rect& target, const Rect& uv, Color color) {
     if (!picture) return;
-    Rect opaque;
-    if (const PictureInfo& info = picture.Info(); !info.opaque.IsEmpty() && !uv.IsEmpty())
-        opaque = OnTarget(target, uv, UvOf(info.bounds, info.opaque).Intersection(uv));
-    DrawPieces(picture, _toScreen, target, uv, color, HiddenBy(_toScreen, opaque, color));
+    std::array<Rect, MaxHiding> opaque;
+    size_t count = 0;
+    if (const PictureInfo& info = picture.Info(); !uv.IsEmpty()) {
+        for (const Rect& rect : std::span(info.opaque).first(std::min(info.opaque.size(), MaxHiding)))
+            if (const Rect shown = UvOf(info.bounds, rect).Intersection(uv); !shown.IsEmpty())
+                opaque[count++] = OnTarget(target, uv, shown);
+    }
+    DrawPieces(picture, _toScreen, target, uv, color, HiddenBy(_toScreen, {opaque.data(), count}, color));
 }
 
 void Painter::DrawPieces(Picture picture, const Affine& transform, const Rect& target, const Rect& uv, Color color,
-                         Rect hides) {
+                         const Hiding& hiding) {
     const AtlasRegion& region = _atlas.RegionOf(picture, _state.grey);
     const PictureInfo& info = picture.Info();
     // Parts that meet along a slanted line could leave gaps or overlaps where they meet.
     if (info.parts.empty() || uv.IsEmpty() || !KeepsUpright(transform)) {
         Quad quad = MakeQuad(transform, target, uv, color);
-        Emit(region, quad, hides);
+        Emit(region, quad, hiding.Rects());
         return;
     }
+    std::span<const Rect> hides = hiding.Rects();
     for (const Rect& part : info.parts) {
         const Rect shown = UvOf(info.bounds, part).Intersection(uv);
         if (shown.IsEmpty()) continue;
@@ -75,11 +80,15 @@ void Painter::DrawPieces(Picture picture, const Affine& transform, const Rect& t
     }
 }
 
-Rect Painter::HiddenBy(const Affine& transform, const Rect& opaque, Color color) const {
+Painter::Hiding Painter::HiddenBy(const Affine& transform, std::span<const Rect> opaque, Color color) const {
     // A byte of alpha below full lets through what lies beneath.
     constexpr float Opaque = 1 - 0.5f / 255;
-    if (opaque.IsEmpty() || _additive || (color * _state.tint).a < Opaque || !KeepsUpright(transform)) return {};
-    return (transform * opaque).Intersection(_state.clip);
+    Hiding hiding;
+    if (opaque.empty() || _additive || (color * _state.tint).a < Opaque || !KeepsUpright(transform)) return hiding;
+    for (const Rect& rect : opaque.first(std::min(opaque.size(), MaxHiding)))
+        if (const Rect onScreen = (transform * rect).Intersection(_state.clip); !onScreen.IsEmpty())
+            hiding.rects[hiding.count++] = onScreen;
+    return hiding;
 }
 
 void Painter::DrawPolygon(Picture picture, std::span<const Vertex> corners) {
@@ -95,7 +104,7 @@ void Painter::DrawRegion(const AtlasRegion& region, const Rect& target, Color co
     Emit(region, quad);
 }
 
-bool Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, const Rect& hides) {
+bool Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, std::span<const Rect> hides) {
     const Rect bounds = BoundsOf(screenCorners);
     const Rect& clip = _state.clip;
     if (!clip.Overlaps(bounds)) return false;

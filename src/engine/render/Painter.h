@@ -22,6 +22,8 @@ struct Vertex {
 class Painter {
 public:
     static constexpr size_t MaxCorners = 8;
+    /// Of a picture's opaque rectangles, the largest this many hide what lies beneath.
+    static constexpr size_t MaxHiding = 8;
 
     Painter(Atlas& atlas, DrawList& list) : _atlas(atlas), _list(list) {}
 
@@ -47,17 +49,24 @@ public:
 
 private:
     using Quad = std::array<Vertex, 4>;
+    /// Rectangles on the screen.
+    struct Hiding {
+        std::span<const Rect> Rects() const { return {rects.data(), count}; }
+
+        std::array<Rect, MaxHiding> rects;
+        size_t count = 0;
+    };
 
     static Quad MakeQuad(const Affine& transform, const Rect& target, const Rect& uv, Color color);
     /// On the screen, what a piece of a picture hides of all drawn before it: `opaque`, in the coordinates that
     /// `transform` takes to the screen, where the piece is drawn opaque, upright and by itself; else nothing.
-    Rect HiddenBy(const Affine& transform, const Rect& opaque, Color color) const;
+    Hiding HiddenBy(const Affine& transform, std::span<const Rect> opaque, Color color) const;
     /// The part `uv` of the picture over `target`, in the coordinates that `transform` takes to the screen: as the
     /// picture's parts where it has them, so that its wide clear spaces are not drawn.
     void DrawPieces(Picture picture, const Affine& transform, const Rect& target, const Rect& uv, Color color,
-                    Rect hides);
-    /// `hides` is on the screen, and may be empty. False when nothing of it is on screen.
-    bool Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, const Rect& hides = {});
+                    const Hiding& hiding);
+    /// False when nothing of it is on screen.
+    bool Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, std::span<const Rect> hides = {});
 
     Atlas& _atlas;
     DrawList& _list;

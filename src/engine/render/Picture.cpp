@@ -13,7 +13,8 @@ namespace {
 std::filesystem::path IndexOf(std::string_view sheet) { return BakedFolder() / fmt::format("{}.index", sheet); }
 
 /// The pieces of every sheet asked for so far. The baker writes an index with a line for each piece:
-/// its name, its bounds, its borders, its opaque rectangle, and the number of its parts and their rectangles.
+/// its name, its bounds, its borders, the number of its opaque rectangles and the rectangles, and the number of its
+/// parts and their rectangles.
 class PictureLibrary {
 public:
     const PictureInfo* Find(std::string_view name) {
@@ -28,13 +29,14 @@ private:
         std::ifstream index(IndexOf(sheet));
         PictureInfo info;
         for (std::string piece; index >> piece;) {
-            for (glm::vec2* pair : {&info.bounds.min, &info.bounds.max, &info.sliceMin, &info.sliceMax,
-                                    &info.opaque.min, &info.opaque.max})
+            for (glm::vec2* pair : {&info.bounds.min, &info.bounds.max, &info.sliceMin, &info.sliceMax})
                 index >> pair->x >> pair->y;
-            size_t parts = 0;
-            index >> parts;
-            info.parts.resize(parts);
-            for (Rect& part : info.parts) index >> part.min.x >> part.min.y >> part.max.x >> part.max.y;
+            for (std::vector<Rect>* rects : {&info.opaque, &info.parts}) {
+                size_t count = 0;
+                index >> count;
+                rects->resize(count);
+                for (Rect& rect : *rects) index >> rect.min.x >> rect.min.y >> rect.max.x >> rect.max.y;
+            }
             info.name = fmt::format("{}/{}", sheet, piece);
             info.id = _pictures.size();
             _pictures.emplace(info.name, info);

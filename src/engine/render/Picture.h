@@ -19,9 +19,9 @@ struct PictureInfo {
     /// The borders that keep their size when stretched: left and bottom, right and top.
     glm::vec2 sliceMin{0};
     glm::vec2 sliceMax{0};
-    /// Around the pivot, y up: a rectangle of wholly opaque pixels, kept a pixel off their edge, which hides whatever
-    /// lies beneath it; empty when the picture has none worth the name.
-    Rect opaque;
+    /// Around the pivot, y up: rectangles of wholly opaque pixels, kept a pixel off their edge, which hide whatever
+    /// lies beneath them, the largest first; none when the picture has none worth the name.
+    std::vector<Rect> opaque;
     /// Around the pivot, y up: where a large picture with wide clear spaces holds all it shows, to be drawn instead
     /// of the whole; empty for the rest.
     std::vector<Rect> parts;

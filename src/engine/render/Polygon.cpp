@@ -4,6 +4,12 @@ namespace Vorsa {
 
 Polygon CutOff(std::span<const Vertex> corners, int axis, float limit, float side) {
     Polygon kept;
+    CutOff(corners, axis, limit, side, kept);
+    return kept;
+}
+
+void CutOff(std::span<const Vertex> corners, int axis, float limit, float side, Polygon& kept) {
+    kept.count = 0;
     for (size_t i = 0; i < corners.size() && kept.count + 2 <= kept.corners.size(); ++i) {
         const Vertex& from = corners[i];
         const Vertex& to = corners[(i + 1) % corners.size()];
@@ -15,7 +21,6 @@ Polygon CutOff(std::span<const Vertex> corners, int axis, float limit, float sid
         kept.corners[kept.count++] = {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
                                       Mix(from.color, to.color, t)};
     }
-    return kept;
 }
 
 Rect BoundsOf(std::span<const Vertex> corners) {

@@ -21,6 +21,8 @@ struct Polygon {
 
 /// Keeps the part where `side * (position[axis] - limit)` is not negative, interpolating what lies along the cut.
 Polygon CutOff(std::span<const Vertex> corners, int axis, float limit, float side);
+/// The same into `kept`, which must not hold `corners`.
+void CutOff(std::span<const Vertex> corners, int axis, float limit, float side, Polygon& kept);
 Rect BoundsOf(std::span<const Vertex> corners);
 
 } // namespace Vorsa
