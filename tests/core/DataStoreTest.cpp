@@ -18,6 +18,21 @@ namespace {
 
 using namespace testing;
 
+/// Runs `game` in a child process, which calls its argument once it is under way, and kills the child `grace` after.
+template <class Game> void KillWhenUnderWay(Game game, std::chrono::milliseconds grace) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) game([&] { close(ready[1]); });
+    close(ready[1]);
+    char none = 0;
+    EXPECT_EQ(read(ready[0], &none, 1), 0);
+    close(ready[0]);
+    std::this_thread::sleep_for(grace);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
 class DataStoreTest : public Test {
 protected:
     /// Runs SQL on a connection of its own; gives the cells joined by '|' and the rows by ';'.
@@ -213,54 +228,38 @@ TEST_F(DataStoreTest, ARefillThatThrowsKeepsTheOldState) {
 
 TEST_F(DataStoreTest, AKillDuringRefillsLeavesOneWholeState) {
     constexpr int Rows = 300;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t game = fork();
-    if (game == 0) {
-        TestStore store(file);
-        for (int round = 1;; ++round) {
-            store.ClearAndRefill([&] {
-                for (int row = 0; row < Rows; ++row) store.SetLong(std::to_string(row), round);
-            });
-            store.Data().OnPause();
-            if (round == 1) close(ready[1]);
-        }
-    }
-    close(ready[1]);
-    char none = 0;
-    EXPECT_EQ(read(ready[0], &none, 1), 0);
-    close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    KillWhenUnderWay(
+        [&](auto underWay) {
+            TestStore store(file);
+            for (int round = 1;; ++round) {
+                store.ClearAndRefill([&] {
+                    for (int row = 0; row < Rows; ++row) store.SetLong(std::to_string(row), round);
+                });
+                store.Data().OnPause();
+                if (round == 1) underWay();
+            }
+        },
+        std::chrono::milliseconds(30));
 
     EXPECT_EQ(Sql("SELECT count(*), count(DISTINCT Value) FROM HashedLong"), std::to_string(Rows) + "|1;");
 }
 
 TEST_F(DataStoreTest, AKillNeverSplitsChangesMadeTogether) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t game = fork();
-    if (game == 0) {
-        TestStore store(file);
-        for (int64_t round = 1;; ++round) {
-            // The pause gives the writer every chance to take the claim without its payment.
-            store.Together([&] {
-                store.SetLong("claim", -round);
-                std::this_thread::sleep_for(std::chrono::milliseconds(3));
-                store.AppendDouble("wallet", 1);
-            });
-            store.SetLong("elsewhere", round);
-            if (round == 40) close(ready[1]);
-        }
-    }
-    close(ready[1]);
-    char none = 0;
-    EXPECT_EQ(read(ready[0], &none, 1), 0);
-    close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    KillWhenUnderWay(
+        [&](auto underWay) {
+            TestStore store(file);
+            for (int64_t round = 1;; ++round) {
+                // The pause gives the writer every chance to take the claim without its payment.
+                store.Together([&] {
+                    store.SetLong("claim", -round);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                    store.AppendDouble("wallet", 1);
+                });
+                store.SetLong("elsewhere", round);
+                if (round == 40) underWay();
+            }
+        },
+        std::chrono::milliseconds(250));
 
     const std::string claim = Sql("SELECT -Value FROM HashedLong WHERE PrefName = 'claim'");
     EXPECT_NE(claim, "");
