@@ -1,4 +1,6 @@
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 #include "support/EngineTest.h"
 
 namespace Vorsa {
@@ -70,6 +72,32 @@ TEST_F(AtlasTest, APageThatNothingDrawsFromForAWhileIsLetGoAndPackedAnewWhenNeed
     EXPECT_EQ(atlas.HeldPages(), 1U);
     EXPECT_NEAR(PackedWidth(atlas, "City/Sky/near"), Picture("City/Sky/near").Bounds().Size().x, 1);
     EXPECT_EQ(atlas.HeldPages(), 2U);
+}
+
+TEST_F(AtlasTest, OnlyAWhollyOpaquePictureDrawnOpaqueReplacesWhatLiesBeneath) {
+    struct Case {
+        const char* picture;
+        float alpha;
+        bool additive;
+        Blend blend;
+    };
+    const Case cases[]{
+        {"Kit/white", 1, false, Blend::Opaque},
+        {"Kit/white", 0.99f, false, Blend::Alpha},
+        {"Kit/white", 1, true, Blend::Add},
+        {"Icons/coin", 1, false, Blend::Alpha},
+    };
+    Atlas& atlas = PerRun<Atlas>();
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Reset({720, 1280}, 1);
+        Painter painter(atlas, list);
+        painter.Begin({.clip = Rect::Around({0, 0}, {720, 1280})}, Affine(), test.additive);
+        painter.Draw(Picture(test.picture), Affine(), Color{1, 1, 1, test.alpha});
+        list.Finish();
+        ASSERT_EQ(list.Batches().size(), 1U) << test.picture;
+        EXPECT_EQ(list.Batches()[0].blend, test.blend) << test.picture << " at " << test.alpha;
+    }
 }
 
 } // namespace

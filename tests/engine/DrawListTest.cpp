@@ -57,12 +57,33 @@ TEST(DrawListTest, WhatAPictureDrawnLaterHidesIsLeftOutOrCutAwayAndNothingElse) 
         DrawList list;
         list.Reset({720, 1280}, 1);
         const Rect backArea = around(test.backCenter, test.backSide);
-        list.Add(0, false, Square(test.backCenter, test.backSide), backArea, std::array{backArea});
-        list.Add(0, false, Square(test.frontCenter, test.frontSide), around(test.frontCenter, test.frontSide),
+        list.Add(0, Blend::Alpha, Square(test.backCenter, test.backSide), backArea, std::array{backArea});
+        list.Add(0, Blend::Alpha, Square(test.frontCenter, test.frontSide), around(test.frontCenter, test.frontSide),
                  test.hides);
         list.Finish();
         EXPECT_NEAR(DrawnArea(list), test.drawn, 1) << test.what;
     }
+}
+
+TEST(DrawListTest, NoFlatPartIsLeftWhereAHidingRectangleMeetsAnEdge) {
+    // Hiding rectangles that end exactly on the back square's edges, and a square that only touches the clip: the
+    // parts left have area, and the whole is drawn once.
+    DrawList list;
+    list.Reset({720, 1280}, 1);
+    const Rect back = Rect::Around({0, 0}, glm::vec2(100));
+    list.Add(0, Blend::Alpha, Square({0, 0}, 100), back);
+    const std::array hides{Rect{{-50, -20}, {50, 20}}, Rect{{-50, -50}, {-10, 50}}};
+    list.Add(1, Blend::Alpha, Square({0, 200}, 10), Rect::Around({0, 200}, glm::vec2(10)), hides);
+    list.Finish();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            const glm::vec2 a = batch.corners[static_cast<size_t>(batch.indices[i])].position;
+            const glm::vec2 b = batch.corners[static_cast<size_t>(batch.indices[i + 1])].position;
+            const glm::vec2 c = batch.corners[static_cast<size_t>(batch.indices[i + 2])].position;
+            EXPECT_GT(std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)), 1) << "a flat triangle";
+        }
+    }
+    EXPECT_NEAR(DrawnArea(list), 60 * 30 * 2 + 10 * 10, 1);
 }
 
 TEST(DrawListTest, TheLargestOfManyHidingRectanglesAreKept) {
@@ -71,9 +92,9 @@ TEST(DrawListTest, TheLargestOfManyHidingRectanglesAreKept) {
     DrawList list;
     list.Reset({720, 1280}, 1);
     const Rect backdrop = Rect::Around({0, 0}, glm::vec2(600));
-    list.Add(0, false, Square({0, 0}, 600), backdrop);
+    list.Add(0, Blend::Alpha, Square({0, 0}, 600), backdrop);
     const Rect middle = Rect::Around({0, 0}, glm::vec2(200));
-    list.Add(0, false, Square({0, 0}, 200), middle, std::array{middle});
+    list.Add(0, Blend::Alpha, Square({0, 0}, 200), middle, std::array{middle});
     constexpr int Columns = 12;
     constexpr int Rows = 5;
     constexpr float Tile = 50;
@@ -82,7 +103,7 @@ TEST(DrawListTest, TheLargestOfManyHidingRectanglesAreKept) {
             for (int column = 0; column < Columns; ++column) {
                 const glm::vec2 center{-330.0f + 60.0f * column, side * (340.0f + 60.0f * row)};
                 const Rect area = Rect::Around(center, glm::vec2(Tile));
-                list.Add(0, false, Square(center, Tile), area, std::array{area});
+                list.Add(0, Blend::Alpha, Square(center, Tile), area, std::array{area});
             }
         }
     }

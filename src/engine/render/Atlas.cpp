@@ -185,7 +185,8 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
     _pages[page]->Upload(bitmap, place.x, place.y);
     const glm::vec2 lowerLeft(place.x + 1, place.y + 1 + bitmap.height);
     const glm::vec2 upperRight(place.x + 1 + bitmap.width, place.y + 1);
-    return {static_cast<int>(page), {lowerLeft / float{PageSide}, upperRight / float{PageSide}}};
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == 255; });
+    return {static_cast<int>(page), {lowerLeft / float{PageSide}, upperRight / float{PageSide}}, opaque};
 }
 
 } // namespace Vorsa

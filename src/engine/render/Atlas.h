@@ -14,6 +14,8 @@ namespace Vorsa {
 struct AtlasRegion {
     int page = -1;
     Rect uv;
+    /// Every pixel, and so the border around them, wholly opaque.
+    bool opaque = false;
 };
 
 struct Glyph {

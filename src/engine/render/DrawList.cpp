@@ -35,14 +35,13 @@ void DrawList::Reset(glm::vec2 screenSize, float pixelsPerUnit) {
     _toPixels = Affine::From(screenSize * pixelsPerUnit * 0.5f, 0, {pixelsPerUnit, -pixelsPerUnit});
 }
 
-void DrawList::Add(int page, bool additive, std::span<const Vertex> corners, const Rect& bounds,
+void DrawList::Add(int page, Blend blend, std::span<const Vertex> corners, const Rect& bounds,
                    std::span<const Rect> hides) {
     if (corners.size() < 3) return;
     const size_t firstHides = _hides.size();
     std::ranges::copy_if(hides, std::back_inserter(_hides),
                          [](const Rect& rect) { return AreaOf(rect) >= LeastHidingArea; });
-    _shapes.push_back(
-        {page, additive, _corners.size(), corners.size(), bounds, firstHides, _hides.size() - firstHides});
+    _shapes.push_back({page, blend, _corners.size(), corners.size(), bounds, firstHides, _hides.size() - firstHides});
     _corners.insert(_corners.end(), corners.begin(), corners.end());
 }
 
@@ -204,7 +203,7 @@ void DrawList::Mark(size_t slot, bool hidden) {
 }
 
 void DrawList::Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds) {
-    Batch& batch = BatchFor(shape.page, shape.additive, bounds);
+    Batch& batch = BatchFor(shape.page, shape.blend, bounds);
     const int first = static_cast<int>(batch.corners.size());
     for (const auto& [position, uv, color] : corners)
         batch.corners.push_back(
@@ -213,7 +212,7 @@ void DrawList::Append(const Shape& shape, std::span<const Vertex> corners, const
         for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
 }
 
-DrawList::Batch& DrawList::BatchFor(int page, bool additive, const Rect& bounds) {
+DrawList::Batch& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
     const auto cellOf = [this](glm::vec2 point) {
         return glm::uvec2(glm::clamp(_toGrid * point, 0.0f, GridSide - 1.0f));
     };
@@ -223,7 +222,7 @@ DrawList::Batch& DrawList::BatchFor(int page, bool additive, const Rect& bounds)
     uint16_t index = 0;
     for (unsigned y = min.y; y <= max.y; ++y)
         for (unsigned x = min.x; x <= max.x; ++x) index = std::max(index, _topBatch[y][x]);
-    while (index < _used && (_batches[index].page != page || _batches[index].additive != additive)) ++index;
+    while (index < _used && (_batches[index].page != page || _batches[index].blend != blend)) ++index;
     for (unsigned y = min.y; y <= max.y; ++y)
         for (unsigned x = min.x; x <= max.x; ++x) _topBatch[y][x] = index;
 
@@ -231,7 +230,7 @@ DrawList::Batch& DrawList::BatchFor(int page, bool additive, const Rect& bounds)
     if (_used == _batches.size()) _batches.emplace_back();
     Batch& batch = _batches[_used++];
     batch.page = page;
-    batch.additive = additive;
+    batch.blend = blend;
     batch.corners.clear();
     batch.indices.clear();
     return batch;

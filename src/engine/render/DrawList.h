@@ -4,6 +4,14 @@
 
 namespace Vorsa {
 
+/// How a polygon's colour meets what lies beneath it.
+enum class Blend : uint8_t {
+    Alpha,
+    Add,
+    /// Wholly opaque: it replaces what lies beneath, which costs the rasteriser less than blending.
+    Opaque,
+};
+
 /// One frame's triangles in as few batches as their overlaps allow: a polygon joins an earlier batch of its texture
 /// unless something drawn since may lie beneath it. What an opaque picture drawn later wholly hides is left out, or
 /// cut away where the picture spans it. It keeps its memory from frame to frame.
@@ -16,7 +24,7 @@ public:
     };
     struct Batch {
         int page = 0;
-        bool additive = false;
+        Blend blend = Blend::Alpha;
         std::vector<Corner> corners;
         std::vector<int> indices;
     };
@@ -24,7 +32,7 @@ public:
     void Reset(glm::vec2 screenSize, float pixelsPerUnit);
     /// A convex polygon on the screen, with the rectangle around it; its `uv`s are the texture's. `hides` are where it
     /// covers whatever was added before it, on the screen.
-    void Add(int page, bool additive, std::span<const Vertex> corners, const Rect& bounds,
+    void Add(int page, Blend blend, std::span<const Vertex> corners, const Rect& bounds,
              std::span<const Rect> hides = {});
     /// Leaves out what is hidden and batches the rest. After the last `Add`, before `Batches`.
     void Finish();
@@ -39,7 +47,7 @@ private:
 
     struct Shape {
         int page = 0;
-        bool additive = false;
+        Blend blend = Blend::Alpha;
         size_t first = 0;
         size_t count = 0;
         Rect bounds;
@@ -74,7 +82,7 @@ private:
     std::pair<uint64_t, uint64_t> HiddenNear(const Cells& cells) const;
     void Mark(size_t slot, bool hidden);
     void Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds);
-    Batch& BatchFor(int page, bool additive, const Rect& bounds);
+    Batch& BatchFor(int page, Blend blend, const Rect& bounds);
 
     std::vector<Vertex> _corners;
     std::vector<Shape> _shapes;

@@ -8,6 +8,8 @@ namespace Vorsa {
 namespace {
 
 constexpr Rect WholePicture{{0, 0}, {1, 1}};
+/// A byte of alpha below full lets through what lies beneath.
+constexpr float OpaqueAlpha = 1 - 0.5f / 255;
 
 /// A transform that neither turns nor shears keeps upright rectangles upright.
 bool KeepsUpright(const Affine& transform) {
@@ -81,10 +83,8 @@ void Painter::DrawPieces(Picture picture, const Affine& transform, const Rect& t
 }
 
 Painter::Hiding Painter::HiddenBy(const Affine& transform, std::span<const Rect> opaque, Color color) const {
-    // A byte of alpha below full lets through what lies beneath.
-    constexpr float Opaque = 1 - 0.5f / 255;
     Hiding hiding;
-    if (opaque.empty() || _additive || (color * _state.tint).a < Opaque || !KeepsUpright(transform)) return hiding;
+    if (opaque.empty() || _additive || (color * _state.tint).a < OpaqueAlpha || !KeepsUpright(transform)) return hiding;
     for (const Rect& rect : opaque.first(std::min(opaque.size(), MaxHiding)))
         if (const Rect onScreen = (transform * rect).Intersection(_state.clip); !onScreen.IsEmpty())
             hiding.rects[hiding.count++] = onScreen;
@@ -108,19 +108,22 @@ bool Painter::Emit(const AtlasRegion& region, std::span<Vertex> screenCorners, s
     const Rect bounds = BoundsOf(screenCorners);
     const Rect& clip = _state.clip;
     if (!clip.Overlaps(bounds)) return false;
+    bool opaque = region.opaque && !_additive;
     for (Vertex& corner : screenCorners) {
         corner.uv = region.uv.At(corner.uv);
         corner.color = corner.color * _state.tint;
+        opaque = opaque && corner.color.a >= OpaqueAlpha;
     }
+    const Blend blend = _additive ? Blend::Add : opaque ? Blend::Opaque : Blend::Alpha;
     if (clip.Contains(bounds)) {
-        _list.Add(region.page, _additive, screenCorners, bounds, hides);
+        _list.Add(region.page, blend, screenCorners, bounds, hides);
         return true;
     }
     Polygon cut = CutOff(screenCorners, 0, clip.min.x, 1);
     cut = CutOff(cut.Corners(), 0, clip.max.x, -1);
     cut = CutOff(cut.Corners(), 1, clip.min.y, 1);
     cut = CutOff(cut.Corners(), 1, clip.max.y, -1);
-    _list.Add(region.page, _additive, cut.Corners(), bounds.Intersection(clip), hides);
+    _list.Add(region.page, blend, cut.Corners(), bounds.Intersection(clip), hides);
     return true;
 }
 

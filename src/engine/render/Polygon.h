@@ -19,7 +19,8 @@ struct Polygon {
     size_t count = 0;
 };
 
-/// Keeps the part where `side * (position[axis] - limit)` is not negative, interpolating what lies along the cut.
+/// Keeps the part where `side * (position[axis] - limit)` is not negative, interpolating what lies along the cut;
+/// nothing when that part only touches the line.
 Polygon CutOff(std::span<const Vertex> corners, int axis, float limit, float side);
 /// The same into `kept`, which must not hold `corners`.
 void CutOff(std::span<const Vertex> corners, int axis, float limit, float side, Polygon& kept);

@@ -28,6 +28,15 @@ bool HasLetterbox(SDL_Renderer* target) {
     return logical != glm::ivec2(0) && glm::any(glm::lessThan(glm::vec2(logical) * scale + 0.5f, glm::vec2(output)));
 }
 
+SDL_BlendMode BlendModeOf(Blend blend) {
+    switch (blend) {
+    case Blend::Add: return SDL_BLENDMODE_ADD;
+    case Blend::Opaque: return SDL_BLENDMODE_NONE;
+    case Blend::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
 } // namespace
 
 void Renderer::Attach(SDL_Renderer* target) {
@@ -78,7 +87,7 @@ void Renderer::Submit() {
     for (const DrawList::Batch& batch : _list.Batches()) {
         if (batch.indices.empty()) continue;
         SDL_Texture* texture = PerRun<Atlas>().Texture(batch.page);
-        SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, BlendModeOf(batch.blend));
         const DrawList::Corner& first = batch.corners.front();
         SDL_RenderGeometryRaw(_target, texture, &first.position.x, Stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
