@@ -44,7 +44,7 @@ TEST(DrawListTest, WhatAPictureDrawnLaterHidesIsLeftOutOrCutAwayAndNothingElse) 
         {"half behind, spanned", {0, 0}, 100, {0, 150}, 300, 100 * 50 + 300 * 300, {around({0, 150}, 300)}},
         {"a corner behind: cut", {0, 0}, 200, {100, 100}, 200, 200 * 200 * 2 - 100 * 100, {around({100, 100}, 200)}},
         {"a front that hides nothing", {0, 0}, 100, {0, 0}, 300, 100 * 100 + 300 * 300, {}},
-        {"too small an overlap to cut", {0, 0}, 100, {60, 0}, 40, 100 * 100 + 40 * 40, {around({60, 0}, 40)}},
+        {"too small an overlap to cut", {0, 0}, 100, {68, 0}, 40, 100 * 100 + 40 * 40, {around({68, 0}, 40)}},
         {"the gap between two towers",
          {0, 0},
          100,

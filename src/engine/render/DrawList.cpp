@@ -9,9 +9,9 @@ namespace {
 /// A shape is cut into at most this many parts.
 constexpr size_t MaxParts = 40;
 /// In square reference pixels: a smaller picture hides too little to be worth checking the shapes behind it against.
-constexpr float LeastHidingArea = 48 * 48;
+constexpr float LeastHidingArea = 28 * 28;
 /// In square reference pixels: cutting away less than this saves less than the parts cost.
-constexpr float LeastHiddenArea = 32 * 32;
+constexpr float LeastHiddenArea = 12 * 12;
 
 /// Calls `visit` with the slot of each bit set.
 template <typename Visit> void ForEachSlot(uint64_t slots, Visit visit) {
