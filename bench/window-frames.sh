@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# usage: bench/window-frames.sh [SECONDS]
-#        bench/window-frames.sh --shots FOLDER
+# usage: bench/window-frames.sh [SECONDS [SCENE...]]
+#        bench/window-frames.sh --shots FOLDER [SCENE...]
 # What a frame costs in a real window without a graphics card. Starts a virtual display and, for each scene below,
 # plays the game there (vorsa-window-frames) on the busiest City that the launch benchmark builds, or on a new game for
 # the comic strip, and prints the processor time of the whole process a frame, the fragments that the rasteriser
 # shaded a frame (Mesa's GALLIUM_HUD, in a second run of the same scene) as a multiple of the screen's pixels, and the
-# frame rate, each over SECONDS (10 by default). Two baselines come first: a bare window that only clears, and one
+# frame rate, each over SECONDS (10 by default), for the SCENEs named or all of them. Two baselines come first: a bare window that only clears, and one
 # that draws one translucent picture over the whole screen (vorsa-bare-window).
 # With --shots it writes each scene's screenshot instead, at 720x1280 and 1080x2340, through the driver, to compare
 # before and after a change of the drawing: compare -metric AE -fuzz 2% BEFORE.png AFTER.png null:
@@ -13,12 +13,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shots=
+seconds=10
 if [[ ${1:-} == --shots ]]; then
   shots=$(realpath -m "${2:?a folder for the screenshots}")
   mkdir -p "$shots"
+  seconds=0
+  shift 2
+elif (($#)); then
+  seconds=$1
+  shift
 fi
-seconds=${1:-10}
-[[ -n $shots ]] && seconds=0
+wanted=("$@")
 scratch=$(mktemp -d)
 trap 'kill "${display_server:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -43,6 +48,14 @@ scenes=(
   "shop|city|tap BottomBar/Shop\nwait 2"
   "strip|new|wait 15"
 )
+
+if ((${#wanted[@]})); then
+  chosen=()
+  for scene in "${scenes[@]}"; do
+    [[ " ${wanted[*]} " == *" ${scene%%|*} "* ]] && chosen+=("$scene")
+  done
+  scenes=("${chosen[@]}")
+fi
 
 # Plays a scene's lines on a fresh copy of its save, then runs the rest of the command on them.
 on_scene() {
