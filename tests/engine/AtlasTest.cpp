@@ -100,5 +100,50 @@ TEST_F(AtlasTest, OnlyAWhollyOpaquePictureDrawnOpaqueReplacesWhatLiesBeneath) {
     }
 }
 
+TEST_F(AtlasTest, APictureWithWideClearCornersIsDrawnTurnedAsAnOutlineThatHoldsAllItShows) {
+    const Picture beam("City/Sky/searchlight");
+    const PictureInfo& info = beam.Info();
+    const std::vector<glm::vec2>& outline = info.outline;
+    ASSERT_GE(outline.size(), 3U);
+    ASSERT_LE(outline.size(), Painter::MaxCorners);
+    const auto cross = [](glm::vec2 origin, glm::vec2 a, glm::vec2 b) {
+        return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+    };
+    float turning = 0;
+    for (size_t i = 0; i < outline.size(); ++i) turning += cross({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
+    const auto inside = [&](glm::vec2 point) {
+        for (size_t i = 0; i < outline.size(); ++i)
+            if (cross(outline[i], outline[(i + 1) % outline.size()], point) * turning < 0) return false;
+        return true;
+    };
+    const Bitmap pixels = Bitmap::LoadPicture(info.name);
+    const glm::vec2 pixel = info.bounds.Size() / glm::vec2(pixels.width, pixels.height);
+    int shownOutside = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (pixels.At(x, y).a != 0 &&
+                !inside({info.bounds.min.x + (x + 0.5f) * pixel.x, info.bounds.max.y - (y + 0.5f) * pixel.y}))
+                ++shownOutside;
+    EXPECT_EQ(shownOutside, 0);
+
+    DrawList list;
+    list.Reset({720, 1280}, 1);
+    Painter painter(PerRun<Atlas>(), list);
+    painter.Begin({.clip = Rect::Around({0, 0}, {720, 1280})}, Affine(), false);
+    painter.Draw(beam, Affine::From({0, 0}, 20));
+    list.Finish();
+    float drawn = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            const auto corner = [&](size_t at) {
+                return batch.corners[static_cast<size_t>(batch.indices[at])].position;
+            };
+            drawn += std::abs(cross(corner(i), corner(i + 1), corner(i + 2))) / 2;
+        }
+    }
+    EXPECT_LT(drawn, 0.85f * info.bounds.Size().x * info.bounds.Size().y);
+    EXPECT_GT(drawn, 0);
+}
+
 } // namespace
 } // namespace Vorsa

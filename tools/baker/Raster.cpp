@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace Vorsa {
 namespace {
@@ -63,6 +65,41 @@ PixelRect LargestRectangle(const std::vector<uint8_t>& cells, int width, int hei
         }
     }
     return best;
+}
+
+double Cross(Point origin, Point a, Point b) {
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
+/// The corners of the smallest convex polygon that holds the points, each turning the same way; none on a straight
+/// edge.
+std::vector<Point> ConvexHull(std::vector<Point> points) {
+    std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Point> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = hull.size();
+        for (const Point& point : points) {
+            while (hull.size() >= start + 2 && Cross(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+/// Where the edge that ends at `b` and the one that starts at `c`, run on, meet; none unless they meet past `b`
+/// and before `c`.
+std::optional<Point> MeetingPoint(Point a, Point b, Point c, Point d) {
+    const Point along{b.x - a.x, b.y - a.y};
+    const Point back{c.x - d.x, c.y - d.y};
+    const double denominator = along.x * back.y - along.y * back.x;
+    if (std::abs(denominator) < 1e-12) return std::nullopt;
+    const Point gap{c.x - b.x, c.y - b.y};
+    const double s = (gap.x * back.y - gap.y * back.x) / denominator;
+    const double t = (gap.x * along.y - gap.y * along.x) / denominator;
+    if (s < 0 || t < 0) return std::nullopt;
+    return Point{b.x + s * along.x, b.y + s * along.y};
 }
 
 } // namespace
@@ -208,6 +245,59 @@ std::vector<Box> Raster::VisibleParts(double cell, double margin) const {
         parts.push_back({box.x + left * unit, box.y + top * unit, (right - left) * unit, (bottom - top) * unit});
     }
     return parts;
+}
+
+std::vector<Point> Raster::Outline(double margin, size_t most) const {
+    const double unit = box.width / width;
+    const double reach = margin / unit;
+    const auto inside = [&](double x, double y) {
+        return Point{std::clamp(x, 0.0, static_cast<double>(width)), std::clamp(y, 0.0, static_cast<double>(height))};
+    };
+    // The ends of each row's pixels that are not clear, grown by the margin, are all the hull needs.
+    std::vector<Point> ends;
+    for (int y = 0; y < height; ++y) {
+        int left = -1;
+        int right = -1;
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y)[3] == 0) continue;
+            if (left < 0) left = x;
+            right = x;
+        }
+        if (left < 0) continue;
+        for (const double edge : {y - reach, y + 1 + reach}) {
+            ends.push_back(inside(left - reach, edge));
+            ends.push_back(inside(right + 1 + reach, edge));
+        }
+    }
+    std::vector<Point> hull = ConvexHull(std::move(ends));
+    if (hull.size() < 3) return {};
+    // Fewer corners: each time the edge goes whose neighbours, run on until they meet inside the box, add least.
+    constexpr double Tolerance = 1e-6;
+    while (hull.size() > most) {
+        const size_t count = hull.size();
+        double leastAdded = std::numeric_limits<double>::infinity();
+        size_t dropped = count;
+        Point corner;
+        for (size_t i = 0; i < count; ++i) {
+            const Point& b = hull[i];
+            const Point& c = hull[(i + 1) % count];
+            const std::optional<Point> meet = MeetingPoint(hull[(i + count - 1) % count], b, c, hull[(i + 2) % count]);
+            if (!meet || meet->x < -Tolerance || meet->y < -Tolerance || meet->x > width + Tolerance ||
+                meet->y > height + Tolerance)
+                continue;
+            if (const double added = std::abs(Cross(b, *meet, c)) / 2; added < leastAdded) {
+                leastAdded = added;
+                dropped = i;
+                corner = inside(meet->x, meet->y);
+            }
+        }
+        if (dropped == count) return {};
+        hull[dropped] = corner;
+        hull.erase(hull.begin() + static_cast<std::ptrdiff_t>((dropped + 1) % count));
+    }
+    std::vector<Point> outline;
+    for (const Point& point : hull) outline.push_back({box.x + point.x * unit, box.y + point.y * unit});
+    return outline;
 }
 
 void Raster::Save(const std::filesystem::path& file) const {

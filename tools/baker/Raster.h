@@ -16,6 +16,12 @@ struct Box {
     double height = 0;
 };
 
+/// A point in SVG coordinates, y down.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
 /// Rendered pixels with straight alpha, and the part of the drawing that they show.
 struct Raster {
     using Pixel = std::array<uint8_t, 4>;
@@ -37,6 +43,9 @@ struct Raster {
     /// Rectangles, in the box's units, that hold every pixel that is not clear, with at least `margin` units of the
     /// picture all round: square cells of `cell` units, merged along rows and then down. Some may be clear.
     std::vector<Box> VisibleParts(double cell, double margin) const;
+    /// A convex polygon of at most `most` corners, in the box's units and within the box, that holds every pixel
+    /// that is not clear with at least `margin` units to spare; empty when there is none.
+    std::vector<Point> Outline(double margin, size_t most) const;
     void Save(const std::filesystem::path& file) const;
 
     Box box;

@@ -63,8 +63,43 @@ std::vector<Box> WorthDrawingApart(const Raster& raster) {
     return parts;
 }
 
+/// Where a picture's corners are wide clear spaces, the outline to draw instead of its rectangle, turned or not, when
+/// the rasteriser would shade enough fewer pixels for it; else none. The rasteriser shades each block of 4 x 4
+/// pixels that a triangle touches, so a polygon costs about its area, two pixels along its edges and four along the
+/// diagonals between its triangles, which a fan of more corners has more of.
+std::vector<Point> WorthOutlining(const Raster& raster) {
+    constexpr double Margin = 3;
+    constexpr size_t Most = 8;
+    constexpr double LeastSide = 48;
+    constexpr double MostShare = 0.85;
+    const Box& box = raster.box;
+    if (std::min(box.width, box.height) < LeastSide) return {};
+    const auto cost = [](const std::vector<Point>& polygon) {
+        const auto length = [](Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); };
+        double area = 0;
+        double edges = 0;
+        double diagonals = 0;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Point& a = polygon[i];
+            const Point& b = polygon[(i + 1) % polygon.size()];
+            area += a.x * b.y - b.x * a.y;
+            edges += length(a, b);
+            if (i >= 2 && i + 1 < polygon.size()) diagonals += length(polygon[0], a);
+        }
+        return std::abs(area) / 2 + 2 * edges + 4 * diagonals;
+    };
+    const std::vector<Point> outline = raster.Outline(Margin, Most);
+    const std::vector<Point> rectangle{{box.x, box.y},
+                                       {box.x + box.width, box.y},
+                                       {box.x + box.width, box.y + box.height},
+                                       {box.x, box.y + box.height}};
+    if (outline.empty() || cost(outline) > MostShare * cost(rectangle)) return {};
+    return outline;
+}
+
 /// Gives the piece's line of the index, with y up: bounds, borders, then the number of the rectangles that hide what
-/// lies beneath and the rectangles, then the number of the parts to draw and the parts.
+/// lies beneath and the rectangles, the number of the parts to draw and the parts, then the number of the outline's
+/// corners and the corners.
 std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::filesystem::path& file) {
     const Drawing drawing(sheet.Isolate(piece));
     const auto cut = FourNumbers(piece.attribute("data-box"));
@@ -83,6 +118,7 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
     if (resolution > 1) plain = drawing.Render(raster.box, 1);
     const std::vector<Box> hiding = HidingBoxes(raster, plain ? &*plain : nullptr);
     const std::vector<Box> parts = WorthDrawingApart(raster);
+    const std::vector<Point> outline = WorthOutlining(raster);
     raster.Bleed();
     raster.Save(file);
     if (plain) {
@@ -102,6 +138,8 @@ std::string BakePiece(const Sheet& sheet, pugi::xml_node piece, const std::files
         for (const auto& [boxX, boxY, boxWidth, boxHeight] : *boxes)
             line += fmt::format(" {:g} {:g} {:g} {:g}", boxX, -boxY - boxHeight, boxX + boxWidth, -boxY);
     }
+    line += fmt::format(" {}", outline.size());
+    for (const auto& [cornerX, cornerY] : outline) line += fmt::format(" {:g} {:g}", cornerX, -cornerY);
     return line;
 }
 

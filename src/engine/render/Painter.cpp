@@ -66,8 +66,19 @@ void Painter::DrawPieces(Picture picture, const Affine& transform, const Rect& t
                          const Hiding& hiding) {
     const AtlasRegion& region = _atlas.RegionOf(picture, _state.grey);
     const PictureInfo& info = picture.Info();
+    const bool upright = KeepsUpright(transform);
+    if (!info.outline.empty() && uv == WholePicture && (info.parts.empty() || !upright)) {
+        std::array<Vertex, MaxCorners> corners;
+        const size_t count = std::min(info.outline.size(), MaxCorners);
+        for (size_t i = 0; i < count; ++i) {
+            const glm::vec2 at = (info.outline[i] - info.bounds.min) / info.bounds.Size();
+            corners[i] = {transform * target.At(at), at, color};
+        }
+        Emit(region, std::span(corners).first(count), hiding.Rects());
+        return;
+    }
     // Parts that meet along a slanted line could leave gaps or overlaps where they meet.
-    if (info.parts.empty() || uv.IsEmpty() || !KeepsUpright(transform)) {
+    if (info.parts.empty() || uv.IsEmpty() || !upright) {
         Quad quad = MakeQuad(transform, target, uv, color);
         Emit(region, quad, hiding.Rects());
         return;

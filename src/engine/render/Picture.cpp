@@ -13,8 +13,8 @@ namespace {
 std::filesystem::path IndexOf(std::string_view sheet) { return BakedFolder() / fmt::format("{}.index", sheet); }
 
 /// The pieces of every sheet asked for so far. The baker writes an index with a line for each piece:
-/// its name, its bounds, its borders, the number of its opaque rectangles and the rectangles, and the number of its
-/// parts and their rectangles.
+/// its name, its bounds, its borders, the number of its opaque rectangles and the rectangles, the number of its
+/// parts and their rectangles, and the number of its outline's corners and the corners.
 class PictureLibrary {
 public:
     const PictureInfo* Find(std::string_view name) {
@@ -37,6 +37,10 @@ private:
                 rects->resize(count);
                 for (Rect& rect : *rects) index >> rect.min.x >> rect.min.y >> rect.max.x >> rect.max.y;
             }
+            size_t corners = 0;
+            index >> corners;
+            info.outline.resize(corners);
+            for (glm::vec2& corner : info.outline) index >> corner.x >> corner.y;
             info.name = fmt::format("{}/{}", sheet, piece);
             info.id = _pictures.size();
             _pictures.emplace(info.name, info);

@@ -25,6 +25,9 @@ struct PictureInfo {
     /// Around the pivot, y up: where a large picture with wide clear spaces holds all it shows, to be drawn instead
     /// of the whole; empty for the rest.
     std::vector<Rect> parts;
+    /// Around the pivot, y up: a convex polygon that holds all a picture with wide clear corners shows, to be drawn
+    /// instead of its rectangle; empty for the rest.
+    std::vector<glm::vec2> outline;
     /// A small number that no other picture of this run has.
     size_t id = 0;
 };
