@@ -114,13 +114,22 @@ void DrawList::CutAway(size_t index) {
                 ++part;
                 continue;
             }
+            // Only the edges of the hidden rectangle that cross the part cut it.
             const std::span<const Vertex> corners = _cuts[part].polygon.Corners();
-            CutOff(corners, 1, hidden.min.y, 1, _above);
-            CutOff(_above.Corners(), 1, hidden.max.y, -1, _band);
-            CutOff(corners, 1, hidden.min.y, -1, _sides[0]);
-            CutOff(corners, 1, hidden.max.y, 1, _sides[1]);
-            CutOff(_band.Corners(), 0, hidden.min.x, -1, _sides[2]);
-            CutOff(_band.Corners(), 0, hidden.max.x, 1, _sides[3]);
+            std::span<const Vertex> band = corners;
+            for (Polygon& side : _sides) side.count = 0;
+            if (bounds.min.y < hidden.min.y) {
+                CutOff(corners, 1, hidden.min.y, -1, _sides[0]);
+                CutOff(corners, 1, hidden.min.y, 1, _above);
+                band = _above.Corners();
+            }
+            if (bounds.max.y > hidden.max.y) {
+                CutOff(corners, 1, hidden.max.y, 1, _sides[1]);
+                CutOff(band, 1, hidden.max.y, -1, _band);
+                band = _band.Corners();
+            }
+            if (bounds.min.x < hidden.min.x) CutOff(band, 0, hidden.min.x, -1, _sides[2]);
+            if (bounds.max.x > hidden.max.x) CutOff(band, 0, hidden.max.x, 1, _sides[3]);
             size_t kept = 0;
             for (const Polygon& side : _sides) {
                 if (side.count < 3) continue;
