@@ -5,8 +5,9 @@
 # plays the game there (vorsa-window-frames) on the busiest City that the launch benchmark builds, or on a new game for
 # the comic strip, and prints the processor time of the whole process a frame, the fragments that the rasteriser
 # shaded a frame (Mesa's GALLIUM_HUD, in a second run of the same scene) as a multiple of the screen's pixels, and the
-# frame rate, each over SECONDS (10 by default), for the SCENEs named or all of them. Two baselines come first: a bare window that only clears, and one
-# that draws one translucent picture over the whole screen (vorsa-bare-window).
+# frame rate, each over SECONDS (10 by default), for the SCENEs named or all of them. Three baselines come first: a
+# bare window that only clears, one that draws one translucent picture over the whole screen, and one that draws it
+# opaque without blending (vorsa-bare-window).
 # With --shots it writes each scene's screenshot instead, at 720x1280 and 1080x2340, through the driver, to compare
 # before and after a change of the drawing: compare -metric AE -fuzz 2% BEFORE.png AFTER.png null:
 # Needs Xvfb and Mesa.
@@ -106,7 +107,7 @@ report() {
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-14s %11s %10s %8s %7s\n' scene "CPU/frame" fragments screen "frames/s"
-for mode in clear picture; do
+for mode in clear picture opaque; do
   build/release/vorsa-bare-window "$mode" "$seconds" >"$scratch/out"
   with_hud build/release/vorsa-bare-window "$mode" "$(((seconds + 1) / 2))"
   report "bare-$mode"

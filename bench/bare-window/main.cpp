@@ -1,14 +1,14 @@
-// vorsa-bare-window [clear|picture SECONDS]: the baselines of bench/window-memory.sh and bench/window-frames.sh, with
-// SDL and nothing else. Opens a window of the game's size on the desktop as the game does.
+// vorsa-bare-window [clear|picture|opaque SECONDS]: the baselines of bench/window-memory.sh and bench/window-frames.sh,
+// with SDL and nothing else. Opens a window of the game's size on the desktop as the game does.
 //
 // Alone, it shows three seconds of empty frames, each cleared and filled with one colour as the game's empty frame
 // is, and prints its peak memory in kB. Without a graphics card the first shape drawn brings in the rasteriser's
 // compiler, which any window that draws anything pays for.
 //
 // With `clear`, each frame is only cleared; with `picture`, it is cleared and then covered by one translucent picture
-// of the window's size, blended. Either way it paces its frames as the game does, and after a second to settle prints
-// `frames`, `cpu_ms_per_frame` (the processor time of the whole process, every thread) and `frames_per_second` over
-// SECONDS.
+// of the window's size, blended; with `opaque`, by the same picture wholly opaque and drawn without blending. Each way
+// it paces its frames as the game does, and after a second to settle prints `frames`, `cpu_ms_per_frame` (the processor
+// time of the whole process, every thread) and `frames_per_second` over SECONDS.
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -57,18 +57,19 @@ void ShowEmptyFrames(SDL_Renderer* renderer) {
         if (line.starts_with("VmHWM:")) std::cout << std::stol(line.substr(6)) << '\n';
 }
 
-/// A soft diagonal wash, translucent everywhere, so that every pixel is blended.
-SDL_Texture* MakePicture(SDL_Renderer* renderer) {
+/// A soft diagonal wash, translucent everywhere so that every pixel is blended, or opaque and drawn as it is.
+SDL_Texture* MakePicture(SDL_Renderer* renderer, bool opaque) {
+    const Uint32 alpha = opaque ? 0xffu : 0x80u;
     std::vector<Uint32> pixels(static_cast<size_t>(Width) * Height);
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x)
-            pixels[static_cast<size_t>(y) * Width + x] = 0x80u << 24 | static_cast<Uint32>(x * 255 / Width) << 16 |
+            pixels[static_cast<size_t>(y) * Width + x] = alpha << 24 | static_cast<Uint32>(x * 255 / Width) << 16 |
                                                          static_cast<Uint32>(y * 255 / Height) << 8 | 0x90u;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, Width, Height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), Width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 
@@ -99,8 +100,8 @@ void ShowTimedFrames(SDL_Renderer* renderer, SDL_Texture* picture, double second
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (argc > 3 || (!mode.empty() && mode != "clear" && mode != "picture")) {
-        std::cerr << "usage: vorsa-bare-window [clear|picture SECONDS]\n";
+    if (argc > 3 || (!mode.empty() && mode != "clear" && mode != "picture" && mode != "opaque")) {
+        std::cerr << "usage: vorsa-bare-window [clear|picture|opaque SECONDS]\n";
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     if (mode.empty()) {
         ShowEmptyFrames(renderer);
     } else {
-        SDL_Texture* picture = mode == "picture" ? MakePicture(renderer) : nullptr;
+        SDL_Texture* picture = mode == "clear" ? nullptr : MakePicture(renderer, mode == "opaque");
         ShowTimedFrames(renderer, picture, argc > 2 ? std::stod(argv[2]) : 10);
         if (picture) SDL_DestroyTexture(picture);
     }
