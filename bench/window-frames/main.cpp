@@ -1,8 +1,8 @@
 // vorsa-window-frames [OPTIONS] SECONDS: the game's side of bench/window-frames.sh. Plays the driver script on standard
 // input without drawing, to reach a scene, then opens a window on the desktop as the game does and plays on in it, a
-// frame drawn and presented each 1/60 s as the game paces them. After two seconds to settle it prints, over SECONDS,
-// `frames`, `cpu_ms_per_frame` (the processor time of the whole process, every thread, the rasteriser's among them)
-// and `frames_per_second`.
+// frame drawn and presented each 1/60 s as the game paces them, but for those that repeat the last one. After two
+// seconds to settle it prints, over SECONDS, `frames`, `cpu_ms_per_frame` (the processor time of the whole process,
+// every thread, the rasteriser's among them) and `frames_per_second`.
 
 #include "driver/CommandLine.h"
 #include "driver/Driver.h"
@@ -34,6 +34,7 @@ void Measure(Options options, int64_t start, double seconds) {
     driver.Run(std::cin);
     Window window(options.engine.screenPixels, Window::Place::Desktop);
     driver.GetEngine().GetRenderer().Attach(window.Surface());
+    driver.GetEngine().GetRenderer().SetSkipsRepeats(true);
 
     const Seconds period(0.97 * Driver::FrameSeconds);
     const auto frame = [&] {
@@ -41,7 +42,7 @@ void Measure(Options options, int64_t start, double seconds) {
         while (Window::Poll()) {
         }
         driver.RunFrame(true);
-        window.Present();
+        if (driver.GetEngine().DrewAnew()) window.Present();
         std::this_thread::sleep_for(period - (Stopwatch::now() - begun));
     };
     for (const Stopwatch::time_point begun = Stopwatch::now(); Stopwatch::now() - begun < SettlingTime;) frame();

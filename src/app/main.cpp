@@ -37,7 +37,8 @@ void Handle(const WindowEvent& event, Engine& engine) {
     case Kind::Wheel: return input.Queue(Input::Action::Wheel, position, event.notches);
     case Kind::Back: return input.Queue(Input::Action::Back);
     case Kind::Minimised: return engine.SetPaused(true);
-    case Kind::Restored: return engine.SetPaused(false);
+    case Kind::Restored: engine.GetRenderer().Invalidate(); return engine.SetPaused(false);
+    case Kind::Exposed: return engine.GetRenderer().Invalidate();
     case Kind::FocusLost: return engine.SetFocused(false);
     case Kind::FocusGained: return engine.SetFocused(true);
     case Kind::Quit: screen.quitRequested = true;
@@ -59,6 +60,7 @@ void Play(Options options) {
 
     Engine& engine = game.GetEngine();
     engine.GetRenderer().Attach(window->Surface());
+    engine.GetRenderer().SetSkipsRepeats(true);
     PerRun<Scenes>().waitForLoads = false;
     PerRun<Scenes>().preloadPictures = true;
 
@@ -67,7 +69,7 @@ void Play(Options options) {
         while (const auto event = Window::Poll()) Handle(*event, engine);
         const Stopwatch::time_point now = Stopwatch::now();
         game.Tick(std::min<Seconds>(now - std::exchange(last, now), LongestFrame).count(), true);
-        if (!engine.IsPaused()) window->Present();
+        if (!engine.IsPaused() && engine.DrewAnew()) window->Present();
         Window::KeepAwake(screen.keepAwake && !engine.IsPaused());
         // A little short of the period, so that a display of the same rate sets the pace instead.
         const Seconds period =

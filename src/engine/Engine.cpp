@@ -98,10 +98,13 @@ void Engine::RunFixedSteps() {
 
 void Engine::Draw() {
     _renderer.BuildDrawList();
+    _drewAnew = false;
     if (!_renderer.IsAttached()) return;
-    _renderer.Submit();
-    if (const auto file = std::exchange(PerRun<Screen>().captureRequest, std::nullopt))
-        Guard(nullptr, [&] { _renderer.ReadBack().Save(*file); });
+    const auto file = std::exchange(PerRun<Screen>().captureRequest, std::nullopt);
+    // What was presented is no longer on the surface to be read back.
+    if (file) _renderer.Invalidate();
+    _drewAnew = _renderer.Submit();
+    if (file) Guard(nullptr, [&] { _renderer.ReadBack().Save(*file); });
 }
 
 void Engine::SetPaused(bool paused) {

@@ -28,6 +28,8 @@ public:
     void RunFrame(float realSeconds, bool draw = false);
     /// Draws the tree as it stands, without moving time.
     void Draw();
+    /// Whether the last drawing put anything new on the window's surface, to be presented.
+    bool DrewAnew() const { return _drewAnew; }
     Renderer& GetRenderer() { return _renderer; }
 
     /// Pausing takes the focus first; resuming does not give it back.
@@ -43,6 +45,7 @@ private:
     RunScope _scope;
     Renderer _renderer;
     bool _paused = false;
+    bool _drewAnew = false;
     bool _focused = true;
 };
 

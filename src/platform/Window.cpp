@@ -67,6 +67,8 @@ std::optional<WindowEvent> Translate(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return WindowEvent{Kind::Restored};
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{Kind::Exposed};
     case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{Kind::FocusLost};
     case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{Kind::FocusGained};
     default: return std::nullopt;

@@ -13,7 +13,8 @@ struct SDL_Window;
 namespace Vorsa {
 
 struct WindowEvent {
-    enum class Kind { Move, Press, Release, Wheel, Back, Minimised, Restored, FocusLost, FocusGained, Quit };
+    /// `Exposed`: the window lost its picture or took a new size, and has to be drawn anew.
+    enum class Kind { Move, Press, Release, Wheel, Back, Minimised, Restored, Exposed, FocusLost, FocusGained, Quit };
 
     Kind kind;
     /// In the logical screen's pixels, from its top left corner.

@@ -54,6 +54,8 @@ public:
     SDL_Texture* Texture(int page) const;
     /// The pages that hold pictures or glyphs now.
     size_t HeldPages() const;
+    /// Grows with every picture or glyph packed, so that a drawing can tell that the pages changed.
+    size_t PackedCount() const { return _packed; }
 
     /// Pixels of the display per reference pixel, which decides how finely glyphs and pictures are drawn. When the
     /// display grows past what plain copies serve, `Tidy` packs everything anew.
@@ -80,6 +82,7 @@ private:
     std::vector<std::string> _openingPictures;
     int _drawingsSinceClear = 0;
     int _drawings = 0;
+    size_t _packed = 0;
     /// Whether the pictures packed since the last `Clear` were chosen for a display that plain copies serve.
     bool _packedPlain = true;
 };

@@ -69,10 +69,28 @@ void Renderer::BuildDrawList() {
     _list.Finish();
 }
 
-void Renderer::Submit() {
+bool Renderer::Repeats(Color background) const {
+    const auto same = [](const DrawList::Batch& a, const DrawList::Batch& b) {
+        const auto bytes = [](const auto& items) { return std::as_bytes(std::span(items)); };
+        return a.page == b.page && a.blend == b.blend && std::ranges::equal(bytes(a.corners), bytes(b.corners)) &&
+               std::ranges::equal(bytes(a.indices), bytes(b.indices));
+    };
+    return !_stale && background == _drawnBackground && PerRun<Atlas>().PackedCount() == _packedWhenDrawn &&
+           std::ranges::equal(_list.Batches(), _drawn, same);
+}
+
+bool Renderer::Submit() {
     constexpr Color Letterbox = Color::Hex(0x0d091d);
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Letterbox;
+    if (_skipsRepeats) {
+        // Nothing new to draw, and the window still shows it: the rasteriser is spared a whole frame.
+        if (Repeats(background)) return false;
+        _drawn.assign(_list.Batches().begin(), _list.Batches().end());
+        _drawnBackground = background;
+        _packedWhenDrawn = PerRun<Atlas>().PackedCount();
+        _stale = false;
+    }
     // A clear costs the rasteriser next to nothing, a filled rectangle as much as a picture over the screen: the
     // background is filled only where a letterbox shows around it.
     const bool letterboxed = HasLetterbox(_target);
@@ -94,6 +112,7 @@ void Renderer::Submit() {
                               static_cast<int>(batch.corners.size()), batch.indices.data(),
                               static_cast<int>(batch.indices.size()), sizeof(int));
     }
+    return true;
 }
 
 Bitmap Renderer::ReadBack() const {

@@ -18,15 +18,30 @@ public:
     /// Needs no target.
     void BuildDrawList();
     size_t DrawCalls() const { return _list.Batches().size(); }
-    /// Draws the list, letterboxed; the window presents it.
-    void Submit();
+    /// Whether `Submit` may leave out a frame that would draw just what the last one drew: for a window that keeps
+    /// its picture until it presents a new one.
+    void SetSkipsRepeats(bool skips) { _skipsRepeats = skips; }
+    /// The window lost its picture, or took a new size: the next frame is drawn whatever it holds.
+    void Invalidate() { _stale = true; }
+    /// Draws the list, letterboxed; the window presents it. False when it drew nothing, the frame repeating the last
+    /// one, so that there is nothing new to present.
+    bool Submit();
     /// What was just submitted.
     Bitmap ReadBack() const;
 
 private:
+    /// Whether what `_list` would draw is just what was drawn last.
+    bool Repeats(Color background) const;
+
     SDL_Renderer* _target = nullptr;
     VisualList _visuals;
     DrawList _list;
+    bool _skipsRepeats = false;
+    bool _stale = true;
+    /// What was drawn last, while repeats are skipped.
+    std::vector<DrawList::Batch> _drawn;
+    Color _drawnBackground;
+    size_t _packedWhenDrawn = 0;
 };
 
 } // namespace Vorsa
