@@ -4,12 +4,20 @@
 
 #include <filesystem>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Vorsa {
 namespace {
 
 using RendererTest = EngineTest;
 
 TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChangesOrThePictureIsLost) {
+#ifdef __SANITIZE_ADDRESS__
+    // The display's libraries keep what they allocate for a window until the process ends.
+    __lsan::ScopedDisabler displayLibraries;
+#endif
     Window window(PerRun<Screen>().pixels, Window::Place::Offscreen);
     Renderer& renderer = engine.GetRenderer();
     renderer.Attach(window.Surface());
