@@ -133,6 +133,19 @@ TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIsAndBesideAnyDialog)
     game.Wait(1);
     for (const char* content : {"dialog_daily_prizes/Frame/Ribbon", "dialog_daily_prizes/Frame/Close"})
         EXPECT_FALSE(areaOf("BossCloud/Cloud").Overlaps(areaOf(content))) << content;
+    Press("dialog_daily_prizes/Frame/Close");
+
+    // An opened chest has no frame of its own: the cloud keeps clear of its title and buttons, not of the frame of the
+    // chest list beneath it.
+    ChestUtils::AddChests(ChestType::BRONZE, 1);
+    VorsaDialogsContainer::Current().ShowChestsListDialog();
+    game.Wait(1);
+    ASSERT_TRUE(VorsaDialogsContainer::Current().ShowOpenChestDialog(ChestType::BRONZE));
+    game.Wait(1);
+    for (const char* content : {"dialog_chest_opened/Bronze/Ribbon", "dialog_chest_opened/Skip"}) {
+        ASSERT_FALSE(areaOf(content).IsEmpty()) << content;
+        EXPECT_FALSE(areaOf("BossCloud/Cloud").Overlaps(areaOf(content))) << content;
+    }
 }
 
 TEST_F(HintsTest, TheGovernorsCardTakesTheTapsOnItAndATapBesideItPutsItAway) {

@@ -1,6 +1,7 @@
 #include "story/hints/BossInfo.h"
 
 #include "core/Context.h"
+#include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Find.h"
 #include "engine/tween/Tweens.h"
@@ -33,8 +34,9 @@ Rect ScreenRect(const Node& node) {
     return rect;
 }
 
-/// What a dialog without a frame shows that the cloud must leave readable and reachable: its texts and buttons. Its
-/// backdrop and its glows fill the screen and may stay under the cloud.
+/// What a dialog without a frame shows that the cloud must leave readable and reachable: its texts, with the
+/// pictures they are written on, such as a ribbon, and its buttons. Its backdrop and its glows fill the screen and
+/// may stay under the cloud.
 Rect ContentRect(const Node& dialog) {
     Rect rect;
     bool found = false;
@@ -43,8 +45,12 @@ Rect ContentRect(const Node& dialog) {
         rect = found ? rect.Union(area) : area;
         found = true;
     };
-    for (const Label* label : dialog.GetAllInChildren<Label>())
-        if (!label->Text().empty()) take(label->GetNode());
+    for (const Label* label : dialog.GetAllInChildren<Label>()) {
+        if (label->Text().empty()) continue;
+        const Node& text = label->GetNode();
+        const Node* under = text.Parent();
+        take(under && under != &dialog && under->Get<Image>() ? *under : text);
+    }
     for (const Button* button : dialog.GetAllInChildren<Button>()) take(button->GetNode());
     return rect;
 }
@@ -66,7 +72,8 @@ void BossInfo::OnLateFrame() {
         cloud.SetAt(_home);
         return;
     }
-    const Node* frame = top->GetNode().Find("Frame");
+    // The dialog's own frame: one found further afield belongs to a dialog beneath.
+    const Node* frame = top->GetNode().Find("./Frame");
     cloud.order = OverDialogs;
     cloud.SetLocalPosition(PlaceBeside(frame ? ScreenRect(*frame) : ContentRect(top->GetNode())));
 }
