@@ -118,10 +118,12 @@ TEST_F(AtlasTest, APictureWithWideClearCornersIsDrawnTurnedAsAnOutlineThatHoldsA
     };
     const Bitmap pixels = Bitmap::LoadPicture(info.name);
     const glm::vec2 pixel = info.bounds.Size() / glm::vec2(pixels.width, pixels.height);
+    // A pixel of alpha 2 or less shows next to nothing and may be left out.
+    constexpr uint8_t Faint = 2;
     int shownOutside = 0;
     for (int y = 0; y < pixels.height; ++y)
         for (int x = 0; x < pixels.width; ++x)
-            if (pixels.At(x, y).a != 0 &&
+            if (pixels.At(x, y).a > Faint &&
                 !inside({info.bounds.min.x + (x + 0.5f) * pixel.x, info.bounds.max.y - (y + 0.5f) * pixel.y}))
                 ++shownOutside;
     EXPECT_EQ(shownOutside, 0);

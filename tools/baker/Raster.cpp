@@ -207,7 +207,7 @@ std::vector<Box> Raster::VisibleParts(double cell, double margin) const {
     const auto isSeen = [&](int column, int row) {
         for (int y = std::max(row * side - reach, 0); y < std::min((row + 1) * side + reach, height); ++y)
             for (int x = std::max(column * side - reach, 0); x < std::min((column + 1) * side + reach, width); ++x)
-                if (At(x, y)[3] != 0) return true;
+                if (At(x, y)[3] > Faint) return true;
         return false;
     };
     // In cells: the runs of one row, which grow down while the next row has the same.
@@ -253,13 +253,13 @@ std::vector<Point> Raster::Outline(double margin, size_t most) const {
     const auto inside = [&](double x, double y) {
         return Point{std::clamp(x, 0.0, static_cast<double>(width)), std::clamp(y, 0.0, static_cast<double>(height))};
     };
-    // The ends of each row's pixels that are not clear, grown by the margin, are all the hull needs.
+    // The ends of each row's pixels that are more than faint, grown by the margin, are all the hull needs.
     std::vector<Point> ends;
     for (int y = 0; y < height; ++y) {
         int left = -1;
         int right = -1;
         for (int x = 0; x < width; ++x) {
-            if (At(x, y)[3] == 0) continue;
+            if (At(x, y)[3] <= Faint) continue;
             if (left < 0) left = x;
             right = x;
         }

@@ -51,7 +51,7 @@ std::vector<Box> HidingBoxes(const Raster& raster, const Raster* plain) {
 /// what filtering spreads.
 std::vector<Box> WorthDrawingApart(const Raster& raster) {
     constexpr double Cell = 16;
-    constexpr double Margin = 3;
+    constexpr double Margin = 2;
     constexpr int LeastSide = 96;
     constexpr double MostShare = 0.9;
     constexpr size_t MostParts = 128;
@@ -68,7 +68,7 @@ std::vector<Box> WorthDrawingApart(const Raster& raster) {
 /// pixels that a triangle touches, so a polygon costs about its area, two pixels along its edges and four along the
 /// diagonals between its triangles, which a fan of more corners has more of.
 std::vector<Point> WorthOutlining(const Raster& raster) {
-    constexpr double Margin = 3;
+    constexpr double Margin = 2;
     constexpr size_t Most = 8;
     constexpr double LeastSide = 48;
     constexpr double MostShare = 0.85;
