@@ -10,8 +10,6 @@ namespace {
 constexpr size_t MaxParts = 40;
 /// In square reference pixels: a smaller picture hides too little to be worth checking the shapes behind it against.
 constexpr float LeastHidingArea = 28 * 28;
-/// In square reference pixels: cutting away less than this saves less than the parts cost.
-constexpr float LeastHiddenArea = 12 * 12;
 
 /// Calls `visit` with the slot of each bit set.
 template <typename Visit> void ForEachSlot(uint64_t slots, Visit visit) {
@@ -21,6 +19,27 @@ template <typename Visit> void ForEachSlot(uint64_t slots, Visit visit) {
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); }
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+/// About what the rasteriser shades for a rectangle drawn as two triangles: it shades each block of 4 x 4 pixels that
+/// a triangle touches, so the blocks partly covered along the edges and those along the diagonal, which both
+/// triangles shade, count too. The weights are those that left the fewest fragments in the busiest scenes.
+float ShadedFor(const Rect& rect) {
+    const glm::vec2 size = rect.Size();
+    return size.x * size.y + (size.x + size.y) + 2 * glm::length(size);
+}
+
+/// Whether the parts left around the hidden rectangle, below, above and to either side, cost the rasteriser less
+/// than the whole part.
+bool WorthCutting(const Rect& part, const Rect& hidden) {
+    const float bandMin = std::max(part.min.y, hidden.min.y);
+    const float bandMax = std::min(part.max.y, hidden.max.y);
+    float parts = 0;
+    if (part.min.y < hidden.min.y) parts += ShadedFor({part.min, {part.max.x, hidden.min.y}});
+    if (part.max.y > hidden.max.y) parts += ShadedFor({{part.min.x, hidden.max.y}, part.max});
+    if (part.min.x < hidden.min.x) parts += ShadedFor({{part.min.x, bandMin}, {hidden.min.x, bandMax}});
+    if (part.max.x > hidden.max.x) parts += ShadedFor({{hidden.max.x, bandMin}, {part.max.x, bandMax}});
+    return parts < ShadedFor(part);
+}
 
 } // namespace
 
@@ -108,9 +127,8 @@ void DrawList::CutAway(size_t index) {
                 continue;
             }
             // What is left of the part around the hidden rectangle: up to four convex parts, below, above, and to
-            // either side of it. A small overlap is not worth the corners.
-            if (AreaOf(hidden.Intersection(bounds)) < LeastHiddenArea || !_cuts[part].polygon.HasRoom() ||
-                _cutCount - first + 3 > MaxParts) {
+            // either side of it, where they cost less than the part.
+            if (!WorthCutting(bounds, hidden) || !_cuts[part].polygon.HasRoom() || _cutCount - first + 3 > MaxParts) {
                 ++part;
                 continue;
             }
