@@ -1,7 +1,11 @@
+#include "engine/render/ChangedArea.h"
+#include "engine/render/Screen.h"
 #include "support/CitySave.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace Vorsa {
 namespace {
@@ -37,6 +41,25 @@ void CityFrame(benchmark::State& state) {
     state.counters["most_draw_calls"] = mostDrawCalls;
 }
 BENCHMARK(CityFrame)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
+
+/// What a window that keeps its picture adds to the main thread's frame on the busiest City (`changes_ms`): finding
+/// what changed, and, with 1, clipping the frame to it, which a mended frame takes.
+void CityChanges(benchmark::State& state) {
+    BusyCity city(30);
+    const Renderer& renderer = city.game.GetEngine().GetRenderer();
+    ChangedArea changes;
+    std::chrono::duration<double, std::milli> spent{0};
+    for (auto _ : state) {
+        city.game.RunFrame(true);
+        const auto start = std::chrono::steady_clock::now();
+        changes.Compare(renderer.Batches(), PerRun<Screen>().pixels, false);
+        if (state.range(0) != 0) changes.Clip(renderer.Batches(), {1, 1});
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    state.counters["changed_share"] = changes.ChangedShare();
+    state.counters["changes_ms"] = spent.count() / static_cast<double>(state.iterations());
+}
+BENCHMARK(CityChanges)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void CityWithoutDrawing(benchmark::State& state) {
     BusyCity city(10);

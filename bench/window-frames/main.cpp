@@ -34,7 +34,7 @@ void Measure(Options options, int64_t start, double seconds) {
     driver.Run(std::cin);
     Window window(options.engine.screenPixels, Window::Place::Desktop);
     driver.GetEngine().GetRenderer().Attach(window.Surface());
-    driver.GetEngine().GetRenderer().SetSkipsRepeats(true);
+    driver.GetEngine().GetRenderer().SetKeepsPicture(true);
 
     const Seconds period(0.97 * Driver::FrameSeconds);
     const auto frame = [&] {

@@ -60,7 +60,7 @@ void Play(Options options) {
 
     Engine& engine = game.GetEngine();
     engine.GetRenderer().Attach(window->Surface());
-    engine.GetRenderer().SetSkipsRepeats(true);
+    engine.GetRenderer().SetKeepsPicture(true);
     PerRun<Scenes>().waitForLoads = false;
     PerRun<Scenes>().preloadPictures = true;
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -11,17 +13,25 @@
 namespace Vorsa {
 namespace {
 
-using RendererTest = EngineTest;
+/// The engine drawing into a window of its own, which keeps its picture.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        renderer.Attach(window.Surface());
+        renderer.SetKeepsPicture(true);
+    }
+    /// Its textures go before the window's renderer does.
+    ~RendererTest() override { renderer.Attach(nullptr); }
 
-TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChangesOrThePictureIsLost) {
 #ifdef __SANITIZE_ADDRESS__
     // The display's libraries keep what they allocate for a window until the process ends.
     __lsan::ScopedDisabler displayLibraries;
 #endif
-    Window window(PerRun<Screen>().pixels, Window::Place::Offscreen);
+    Window window{PerRun<Screen>().pixels, Window::Place::Offscreen};
     Renderer& renderer = engine.GetRenderer();
-    renderer.Attach(window.Surface());
-    renderer.SetSkipsRepeats(true);
+};
+
+TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChangesOrThePictureIsLost) {
     Node& sign = Make("name: Sign\nsize: [2, 1]\nImage: {picture: Kit/white, color: '#40a0ff'}\n");
     const auto drawn = [&] {
         engine.RunFrame(FrameSeconds, true);
@@ -45,6 +55,59 @@ TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChange
     EXPECT_TRUE(std::ranges::any_of(picture.pixels, [](const Bitmap::Pixel& pixel) {
         return pixel.r == 0x40 && pixel.g == 0xa0 && pixel.b == 0xff;
     }));
+}
+
+TEST_F(RendererTest, AKeptPictureMendedWhereTheFrameChangedShowsJustWhatTheFrameDrawnAnewDoes) {
+    Make("name: Camera\nCamera: {background: '#203040'}\n");
+    // Translucent layers over most of the screen make a frame dear to draw anew; the background shows above and
+    // below them. Small things turn and move over both, by an opaque one that stays.
+    for (const char* color : {"#80402080", "#2060a080", "#a0a02060"})
+        Make(fmt::format("name: Layer\nsize: [8, 9]\nImage: {{picture: Kit/white, color: '{}'}}\n", color));
+    Make("name: Still\nat: [-2, 3]\nsize: [2, 2]\nImage: {picture: Kit/white, color: '#ff8000'}\n");
+    std::vector<Node*> movers;
+    for (int i = 0; i < 3; ++i)
+        movers.push_back(&Make(fmt::format(
+            "name: Mover\nat: [{}, {}]\nsize: [1.3, 0.7]\nImage: {{picture: Kit/white, color: '#40ff60c0'}}\n", i - 1,
+            -2 * i)));
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        size_t count = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            const auto apart = [&](uint8_t Bitmap::Pixel::*channel) {
+                return std::abs(int{a.pixels[i].*channel} - int{b.pixels[i].*channel}) > 2;
+            };
+            count += apart(&Bitmap::Pixel::r) || apart(&Bitmap::Pixel::g) || apart(&Bitmap::Pixel::b);
+        }
+        return count;
+    };
+
+    const auto move = [&](int frame) {
+        for (size_t i = 0; i < movers.size(); ++i) {
+            Node& mover = *movers[i];
+            mover.SetLocalPosition(mover.LocalPosition() +
+                                   glm::vec2(0.37f, 0.23f * static_cast<float>(i)) * (frame % 16 < 8 ? 1.0f : -1.0f));
+            mover.SetRotation(static_cast<float>(frame * 17) + static_cast<float>(i * 5));
+        }
+    };
+    // Drawn anew until enough frames in a row show that mending pays.
+    int frame = 0;
+    for (; frame < 60 && !renderer.Mended(); ++frame) {
+        move(frame);
+        engine.RunFrame(FrameSeconds, true);
+    }
+    for (const int last = frame + 8; frame < last; ++frame) {
+        move(frame);
+        engine.RunFrame(FrameSeconds, true);
+        ASSERT_TRUE(renderer.Mended()) << "frame " << frame;
+        const Bitmap mended = renderer.ReadBack();
+        renderer.SetKeepsPicture(false);
+        engine.Draw();
+        const Bitmap anew = renderer.ReadBack();
+        renderer.SetKeepsPicture(true);
+        ASSERT_EQ(mended.pixels.size(), anew.pixels.size());
+        // Where a polygon is cut at a tile's edge, a pixel whose middle lies on one of its own edges may fall to
+        // either side; a stale or missing part would be hundreds.
+        EXPECT_LE(differing(mended, anew), 8) << "frame " << frame;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
 #include "location/scenery/CameraController.h"
+#include "location/scenery/ParallaxLayers.h"
 #include "support/CityTest.h"
 #include "support/TallScreen.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
@@ -47,6 +49,25 @@ TEST_F(SceneryTest, TheStairsReachEachFloorAndBreakOffBelowTheLast) {
             EXPECT_EQ(stairs.Child(storey).Find("./Gap")->IsActive(), storey == floors + 1);
         }
         City().BuyNewFloorForMoney(1);
+    }
+}
+
+TEST_F(SceneryTest, TheSkyHoldsStillWhileTheCameraDoes) {
+    // Each layer's move depends on its own height: rounding alone once kept the nearest shaking from frame to frame.
+    const auto heights = [] {
+        std::vector<float> all;
+        for (const ParallaxLayers* layers : FindAll<ParallaxLayers>()) {
+            const Node& sky = layers->GetNode();
+            for (size_t layer = 0; layer < sky.ChildCount(); ++layer) all.push_back(sky.Child(layer).Position().y);
+        }
+        return all;
+    };
+    game.Wait(1);
+    const std::vector<float> settled = heights();
+    ASSERT_FALSE(settled.empty());
+    for (int frame = 0; frame < 4; ++frame) {
+        game.RunFrame();
+        EXPECT_EQ(heights(), settled) << "frame " << frame;
     }
 }
 

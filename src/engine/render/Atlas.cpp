@@ -171,6 +171,7 @@ void Atlas::AddPage(size_t page, bool forBackdrops) {
         _sparePages.pop_back();
     }
     _pages[page]->Begin(forBackdrops, _drawings);
+    ++_pagesBegun;
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
@@ -183,7 +184,6 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
         if (_pages[page]->holdsBackdrops == isBackdrop && stbrp_pack_rects(&_pages[page]->packer, &place, 1)) break;
     }
     _pages[page]->Upload(bitmap, place.x, place.y);
-    ++_packed;
     const glm::vec2 lowerLeft(place.x + 1, place.y + 1 + bitmap.height);
     const glm::vec2 upperRight(place.x + 1 + bitmap.width, place.y + 1);
     const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == 255; });

@@ -54,8 +54,9 @@ public:
     SDL_Texture* Texture(int page) const;
     /// The pages that hold pictures or glyphs now.
     size_t HeldPages() const;
-    /// Grows with every picture or glyph packed, so that a drawing can tell that the pages changed.
-    size_t PackedCount() const { return _packed; }
+    /// Grows each time a page is begun, new or over an old one, so that a drawing can tell that what it drew from
+    /// may have changed. What is packed into a page's free space changes nothing drawn.
+    size_t PagesBegun() const { return _pagesBegun; }
 
     /// Pixels of the display per reference pixel, which decides how finely glyphs and pictures are drawn. When the
     /// display grows past what plain copies serve, `Tidy` packs everything anew.
@@ -82,7 +83,7 @@ private:
     std::vector<std::string> _openingPictures;
     int _drawingsSinceClear = 0;
     int _drawings = 0;
-    size_t _packed = 0;
+    size_t _pagesBegun = 0;
     /// Whether the pictures packed since the last `Clear` were chosen for a display that plain copies serve.
     bool _packedPlain = true;
 };

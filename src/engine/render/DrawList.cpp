@@ -237,6 +237,7 @@ void DrawList::Append(const Shape& shape, std::span<const Vertex> corners, const
             {_toPixels * position, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, uv});
     for (int i = 2; i < static_cast<int>(corners.size()); ++i)
         for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+    batch.sizes.push_back(static_cast<uint8_t>(corners.size()));
 }
 
 DrawList::Batch& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
@@ -260,7 +261,16 @@ DrawList::Batch& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
     batch.blend = blend;
     batch.corners.clear();
     batch.indices.clear();
+    batch.sizes.clear();
     return batch;
+}
+
+DrawList::Corner Between(const DrawList::Corner& from, const DrawList::Corner& to, float t) {
+    DrawList::Corner between{glm::mix(from.position, to.position, t), {}, glm::mix(from.uv, to.uv, t)};
+    for (size_t channel = 0; channel < between.color.size(); ++channel)
+        between.color[channel] = static_cast<uint8_t>(
+            std::lround(glm::mix(static_cast<float>(from.color[channel]), static_cast<float>(to.color[channel]), t)));
+    return between;
 }
 
 } // namespace Vorsa

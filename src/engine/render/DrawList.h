@@ -27,6 +27,8 @@ public:
         Blend blend = Blend::Alpha;
         std::vector<Corner> corners;
         std::vector<int> indices;
+        /// The count of corners of each convex polygon, in the order drawn; each one's corners follow the last's.
+        std::vector<uint8_t> sizes;
     };
 
     void Reset(glm::vec2 screenSize, float pixelsPerUnit);
@@ -110,5 +112,8 @@ private:
     Affine _toHidingGrid;
     Affine _toPixels;
 };
+
+/// The corner a fraction `t` of the way from one corner to the next, its colour rounded.
+DrawList::Corner Between(const DrawList::Corner& from, const DrawList::Corner& to, float t);
 
 } // namespace Vorsa

@@ -13,6 +13,8 @@
 namespace Vorsa {
 namespace {
 
+constexpr Color Letterbox = Color::Hex(0x0d091d);
+
 void SetDrawColor(SDL_Renderer* target, Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
     SDL_SetRenderDrawColor(target, byte(color.r), byte(color.g), byte(color.b), 255);
@@ -39,11 +41,15 @@ SDL_BlendMode BlendModeOf(Blend blend) {
 
 } // namespace
 
+Renderer::~Renderer() = default;
+
 void Renderer::Attach(SDL_Renderer* target) {
+    _picture.reset();
+    _pictureHolds = false;
     _target = target;
     PerRun<Atlas>().SetRenderer(target);
     const glm::ivec2 pixels = PerRun<Screen>().pixels;
-    SDL_RenderSetLogicalSize(target, pixels.x, pixels.y);
+    if (target) SDL_RenderSetLogicalSize(target, pixels.x, pixels.y);
 }
 
 void Renderer::BuildDrawList() {
@@ -69,28 +75,40 @@ void Renderer::BuildDrawList() {
     _list.Finish();
 }
 
-bool Renderer::Repeats(Color background) const {
-    const auto same = [](const DrawList::Batch& a, const DrawList::Batch& b) {
-        const auto bytes = [](const auto& items) { return std::as_bytes(std::span(items)); };
-        return a.page == b.page && a.blend == b.blend && std::ranges::equal(bytes(a.corners), bytes(b.corners)) &&
-               std::ranges::equal(bytes(a.indices), bytes(b.indices));
-    };
-    return !_stale && background == _drawnBackground && PerRun<Atlas>().PackedCount() == _packedWhenDrawn &&
-           std::ranges::equal(_list.Batches(), _drawn, same);
-}
-
 bool Renderer::Submit() {
-    constexpr Color Letterbox = Color::Hex(0x0d091d);
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Letterbox;
-    if (_skipsRepeats) {
-        // Nothing new to draw, and the window still shows it: the rasteriser is spared a whole frame.
-        if (Repeats(background)) return false;
-        _drawn.assign(_list.Batches().begin(), _list.Batches().end());
-        _drawnBackground = background;
-        _packedWhenDrawn = PerRun<Atlas>().PackedCount();
-        _stale = false;
+    _mended = false;
+    if (!_keepsPicture) {
+        Clear(background);
+        Draw(_list.Batches());
+        return true;
     }
+    const size_t pagesBegun = PerRun<Atlas>().PagesBegun();
+    _changes.Compare(_list.Batches(), PerRun<Screen>().pixels,
+                     background != _drawnBackground || pagesBegun != _pagesBegunWhenDrawn);
+    _drawnBackground = background;
+    _pagesBegunWhenDrawn = pagesBegun;
+    if (_changes.IsEmpty() && _shown) return false;
+    _shown = true;
+    _mended = Mend(background);
+    if (!_mended) {
+        // A picture that has gone unmended for a while is let go; a scene that pays for it makes it again.
+        constexpr int FramesKeptUnmended = 120;
+        _pictureHolds = false;
+        if (++_framesUnmended > FramesKeptUnmended) _picture.reset();
+        Clear(background);
+        Draw(_list.Batches());
+        return true;
+    }
+    // The picture covers the screen: the window is cleared for its letterbox only.
+    SetDrawColor(_target, Letterbox);
+    SDL_RenderClear(_target);
+    SDL_RenderCopy(_target, _picture.get(), nullptr, nullptr);
+    return true;
+}
+
+void Renderer::Clear(Color background) {
     // A clear costs the rasteriser next to nothing, a filled rectangle as much as a picture over the screen: the
     // background is filled only where a letterbox shows around it.
     const bool letterboxed = HasLetterbox(_target);
@@ -100,9 +118,11 @@ bool Renderer::Submit() {
         SetDrawColor(_target, background);
         SDL_RenderFillRect(_target, nullptr);
     }
+}
 
+void Renderer::Draw(std::span<const DrawList::Batch> batches) {
     constexpr int Stride = sizeof(DrawList::Corner);
-    for (const DrawList::Batch& batch : _list.Batches()) {
+    for (const DrawList::Batch& batch : batches) {
         if (batch.indices.empty()) continue;
         SDL_Texture* texture = PerRun<Atlas>().Texture(batch.page);
         SDL_SetTextureBlendMode(texture, BlendModeOf(batch.blend));
@@ -112,6 +132,62 @@ bool Renderer::Submit() {
                               static_cast<int>(batch.corners.size()), batch.indices.data(),
                               static_cast<int>(batch.indices.size()), sizeof(int));
     }
+}
+
+bool Renderer::Mend(Color background) {
+    // Mending costs the rasteriser what the frame draws over the changed part, the background where nothing opaque
+    // covers it there, and a copy of the picture to the window; drawing the frame anew costs all the frame draws. A
+    // frame that is not worth it is taken to foretell the next few, and a picture left behind is mended all over once
+    // enough frames in a row would have been worth it.
+    constexpr int FramesDrawnAnew = 30;
+    constexpr int FramesWorthItBeforeMending = 30;
+    if (_framesToDrawAnew > 0) {
+        --_framesToDrawAnew;
+        return false;
+    }
+    const float covered = _changes.CoveredShare();
+    glm::vec2 scale{1};
+    SDL_RenderGetScale(_target, &scale.x, &scale.y);
+    if (_changes.ChangedShare() * covered + 1 >= covered) {
+        _framesWorthIt = 0;
+        return false;
+    }
+    if (_changes.Clip(_list.Batches(), scale); _changes.DrawnShare() + 1 >= covered) {
+        _framesWorthIt = 0;
+        _framesToDrawAnew = FramesDrawnAnew;
+        return false;
+    }
+    if (!_pictureHolds && ++_framesWorthIt < FramesWorthItBeforeMending) return false;
+    _framesUnmended = 0;
+
+    // The picture has the window's pixels, so that a window larger than the screen shows it as sharp.
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(PerRun<Screen>().pixels) * scale)), 1);
+    if (!_picture || size != _pictureSize) {
+        _picture = {SDL_CreateTexture(_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                    SDL_DestroyTexture};
+        if (!_picture) throw std::runtime_error(std::string("no picture could be kept: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
+        _pictureSize = size;
+        _pictureHolds = false;
+    }
+    if (!_pictureHolds) {
+        _changes.ChangeEverything();
+        _changes.Clip(_list.Batches(), scale);
+    }
+    _pictureHolds = true;
+    if (_changes.IsEmpty()) return true;
+
+    SDL_SetRenderTarget(_target, _picture.get());
+    SetDrawColor(_target, background);
+    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
+    for (const Rect& rect : _changes.Bare()) {
+        const SDL_FRect fill{rect.min.x * scale.x, rect.min.y * scale.y, rect.Size().x * scale.x,
+                             rect.Size().y * scale.y};
+        SDL_RenderFillRectF(_target, &fill);
+    }
+    Draw(_changes.Clipped());
+    SDL_SetRenderTarget(_target, nullptr);
     return true;
 }
 

@@ -1,47 +1,69 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/ChangedArea.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/VisualList.h"
 
+#include <memory>
+
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace Vorsa {
 
 /// Turns the tree into a draw list, and the draw list into a picture on a window's surface.
 class Renderer {
 public:
-    /// The target must outlive the run.
+    ~Renderer();
+
+    /// The target must outlive the run, or at least the next `Attach`, which lets go of the textures made on it.
     void Attach(SDL_Renderer* target);
     bool IsAttached() const { return _target != nullptr; }
 
     /// Needs no target.
     void BuildDrawList();
     size_t DrawCalls() const { return _list.Batches().size(); }
-    /// Whether `Submit` may leave out a frame that would draw just what the last one drew: for a window that keeps
-    /// its picture until it presents a new one.
-    void SetSkipsRepeats(bool skips) { _skipsRepeats = skips; }
-    /// The window lost its picture, or took a new size: the next frame is drawn whatever it holds.
-    void Invalidate() { _stale = true; }
+    std::span<const DrawList::Batch> Batches() const { return _list.Batches(); }
+    /// Whether `Submit` keeps the frame's picture, to redraw of the next only where it differs and to leave out a frame
+    /// that repeats the last: for a window that keeps what it shows until it presents a new one. Without a graphics
+    /// card, a frame costs the pixels drawn.
+    void SetKeepsPicture(bool keeps) { _keepsPicture = keeps; }
+    /// The window lost its picture, or took a new size: the next frame is shown whatever it holds.
+    void Invalidate() { _shown = false; }
     /// Draws the list, letterboxed; the window presents it. False when it drew nothing, the frame repeating the last
     /// one, so that there is nothing new to present.
     bool Submit();
+    /// Whether the last frame submitted mended the kept picture, rather than being drawn anew or left out.
+    bool Mended() const { return _mended; }
     /// What was just submitted.
     Bitmap ReadBack() const;
 
 private:
-    /// Whether what `_list` would draw is just what was drawn last.
-    bool Repeats(Color background) const;
+    /// Clears the window, filling the screen with the background where it does not fill the window.
+    void Clear(Color background);
+    void Draw(std::span<const DrawList::Batch> batches);
+    /// Brings the kept picture up to this frame: where the list differs from the last frame's, or all of it when it
+    /// was left behind. False, leaving it behind, where drawing the frame anew costs less.
+    bool Mend(Color background);
 
     SDL_Renderer* _target = nullptr;
     VisualList _visuals;
     DrawList _list;
-    bool _skipsRepeats = false;
-    bool _stale = true;
-    /// What was drawn last, while repeats are skipped.
-    std::vector<DrawList::Batch> _drawn;
+    bool _keepsPicture = false;
+    /// While the picture is kept: it, the size it was made for, whether it holds the last frame, and whether the
+    /// window shows the last frame.
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture{nullptr, nullptr};
+    glm::ivec2 _pictureSize{0};
+    bool _pictureHolds = false;
+    bool _shown = false;
+    int _framesToDrawAnew = 0;
+    int _framesWorthIt = 0;
+    int _framesUnmended = 0;
+    bool _mended = false;
+    ChangedArea _changes;
     Color _drawnBackground;
-    size_t _packedWhenDrawn = 0;
+    size_t _pagesBegunWhenDrawn = 0;
 };
 
 } // namespace Vorsa

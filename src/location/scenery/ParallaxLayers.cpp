@@ -19,7 +19,9 @@ void ParallaxLayer::MoveLayer(const Camera& camera) const {
     glm::vec2 position = layer.LocalPosition();
     if (_upperY != _bottomY) position.y = glm::mix(_bottomY, _upperY, t);
     if (_withDeltaX) position.x = glm::mix(_upperX, _bottomX, t);
-    layer.SetLocalPosition(position);
+    // The layer's height feeds back into its move: rounding alone would keep it shaking from one frame to the next
+    // by a few millionths, which shows nowhere but redraws all it holds.
+    if (!IsSame(position, layer.LocalPosition())) layer.SetLocalPosition(position);
 
     if (!_withScale) return;
     const float scale = glm::mix(_bottomScale, _upperScale, _isXScale && _isReverced ? 1 - t : t);

@@ -1,0 +1,252 @@
+#include "engine/render/ChangedArea.h"
+
+#include <cstring>
+
+namespace Vorsa {
+namespace {
+
+/// One step of a hash that any change of one word changes: both halves of it are one to one.
+uint64_t Mixed(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15;
+    return hash ^ (hash >> 29);
+}
+
+uint64_t HashOf(const DrawList::Batch& batch, std::span<const DrawList::Corner> corners) {
+    // Two lanes of whole words, which the processor mixes side by side, and the last few bytes.
+    uint64_t even = Mixed(static_cast<uint64_t>(batch.page), static_cast<uint64_t>(batch.blend));
+    uint64_t odd = even;
+    const std::span<const std::byte> bytes = std::as_bytes(corners);
+    size_t at = 0;
+    for (; at + 2 * sizeof(uint64_t) <= bytes.size(); at += 2 * sizeof(uint64_t)) {
+        std::array<uint64_t, 2> words{};
+        std::memcpy(words.data(), &bytes[at], sizeof words);
+        even = Mixed(even, words[0]);
+        odd = Mixed(odd, words[1]);
+    }
+    for (; at + sizeof(uint32_t) <= bytes.size(); at += sizeof(uint32_t)) {
+        uint32_t word = 0;
+        std::memcpy(&word, &bytes[at], sizeof word);
+        even = Mixed(even, word);
+    }
+    return Mixed(even, odd);
+}
+
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+float AreaOf(std::span<const DrawList::Corner> corners) {
+    float twice = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec2 from = corners[i].position;
+        const glm::vec2 to = corners[(i + 1) % corners.size()].position;
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) * 0.5f;
+}
+
+/// Calls `visit` with the corners of each polygon of the batch, in the order drawn.
+template <typename Visit> void ForEachPolygon(const DrawList::Batch& batch, Visit visit) {
+    size_t first = 0;
+    for (const uint8_t size : batch.sizes) {
+        visit(std::span(batch.corners).subspan(first, size));
+        first += size;
+    }
+}
+
+/// Calls `visit` with the index of each tile that a convex polygon reaches, of the screen's `tiles`: row by row, those
+/// of the columns that its part within the row spans. A polygon shades the pixels whose middles it holds.
+template <typename Visit>
+void ForEachTileReached(std::span<const DrawList::Corner> corners, glm::ivec2 tiles, glm::vec2 screen, Visit visit) {
+    constexpr float Side = ChangedArea::TileSide;
+    glm::vec2 min = corners.front().position;
+    glm::vec2 max = min;
+    for (const DrawList::Corner& corner : corners.subspan(1)) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    // Off the screen, or not a number: it reaches no pixel.
+    if (!(max.x >= 0 && max.y >= 0 && min.x < screen.x && min.y < screen.y)) return;
+    const auto tileOf = [](float at, int count) { return std::clamp(static_cast<int>(at / Side), 0, count - 1); };
+    const int firstRow = tileOf(min.y, tiles.y);
+    const int lastRow = tileOf(max.y, tiles.y);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        glm::vec2 span(min.x, max.x);
+        if (firstRow != lastRow) {
+            // Where the edges run within the row.
+            const float top = static_cast<float>(row) * Side;
+            const float bottom = top + Side;
+            span = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const glm::vec2 from = corners[i].position;
+                const glm::vec2 to = corners[(i + 1) % corners.size()].position;
+                glm::vec2 along(0, 1);
+                if (from.y != to.y) {
+                    const float a = (top - from.y) / (to.y - from.y);
+                    const float b = (bottom - from.y) / (to.y - from.y);
+                    along = {std::max(0.0f, std::min(a, b)), std::min(1.0f, std::max(a, b))};
+                    if (along.x > along.y) continue;
+                } else if (from.y < top || from.y > bottom) {
+                    continue;
+                }
+                const float x0 = glm::mix(from.x, to.x, along.x);
+                const float x1 = glm::mix(from.x, to.x, along.y);
+                span = {std::min({span.x, x0, x1}), std::max({span.y, x0, x1})};
+            }
+            if (span.x > span.y) continue;
+            // Rounding is not to lose a pixel.
+            span += glm::vec2(-0.01f, 0.01f);
+        }
+        if (span.y < 0 || span.x >= screen.x) continue;
+        const int first = row * tiles.x;
+        for (int column = tileOf(span.x, tiles.x); column <= tileOf(span.y, tiles.x); ++column) visit(first + column);
+    }
+}
+
+} // namespace
+
+void ChangedArea::Compare(std::span<const DrawList::Batch> batches, glm::ivec2 pixels, bool everything) {
+    everything = everything || pixels != _pixels;
+    _pixels = pixels;
+    _tiles = (pixels + TileSide - 1) / TileSide;
+    const auto count = static_cast<size_t>(_tiles.x * _tiles.y);
+    _hashes.assign(count, 0);
+    float covered = 0;
+    for (const DrawList::Batch& batch : batches) {
+        ForEachPolygon(batch, [&](std::span<const DrawList::Corner> corners) {
+            const uint64_t hash = HashOf(batch, corners);
+            bool reaches = false;
+            ForEachTileReached(corners, _tiles, _pixels, [&](int index) {
+                uint64_t& tile = _hashes[static_cast<size_t>(index)];
+                tile = Mixed(tile, hash);
+                reaches = true;
+            });
+            if (reaches) covered += AreaOf(corners);
+        });
+    }
+    _coveredShare = covered / static_cast<float>(_pixels.x * _pixels.y);
+    everything = everything || _lastHashes.size() != count;
+    std::swap(_hashes, _lastHashes);
+    MarkChanged(everything);
+}
+
+void ChangedArea::ChangeEverything() { MarkChanged(true); }
+
+void ChangedArea::MarkChanged(bool everything) {
+    const size_t count = _lastHashes.size();
+    _rectOf.assign(count, -1);
+    for (size_t tile = 0; tile < count; ++tile)
+        if (everything || _hashes.size() != count || _hashes[tile] != _lastHashes[tile]) _rectOf[tile] = 0;
+    GatherRects();
+    float changed = 0;
+    for (const Rect& rect : _rects) changed += AreaOf(rect);
+    _changedShare = changed / static_cast<float>(_pixels.x * _pixels.y);
+}
+
+void ChangedArea::GatherRects() {
+    _rects.clear();
+    std::vector<int>& above = _runsAbove;
+    std::vector<int>& here = _runsHere;
+    above.assign(static_cast<size_t>(_tiles.x), -1);
+    here.resize(above.size());
+    const glm::vec2 screen(_pixels);
+    for (int y = 0; y < _tiles.y; ++y) {
+        std::ranges::fill(here, -1);
+        int* const row = &_rectOf[static_cast<size_t>(y * _tiles.x)];
+        for (int x = 0; x < _tiles.x;) {
+            if (row[x] < 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < _tiles.x && row[end] >= 0) ++end;
+            const glm::vec2 min = glm::vec2(x, y) * float{TileSide};
+            const glm::vec2 max = glm::min(glm::vec2(end, y + 1) * float{TileSide}, screen);
+            int index = above[static_cast<size_t>(x)];
+            if (index >= 0 && _rects[static_cast<size_t>(index)].max.x == max.x) {
+                _rects[static_cast<size_t>(index)].max.y = max.y;
+            } else {
+                index = static_cast<int>(_rects.size());
+                _rects.push_back({min, max});
+            }
+            here[static_cast<size_t>(x)] = index;
+            std::fill(row + x, row + end, index);
+            x = end;
+        }
+        std::swap(above, here);
+    }
+}
+
+void ChangedArea::Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale) {
+    if (_clipped.size() < batches.size()) _clipped.resize(batches.size());
+    _lastClipped.assign(_rects.size(), 0);
+    _rectCovered.assign(_rects.size(), false);
+    size_t polygon = 0;
+    float drawn = 0;
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        DrawList::Batch& clipped = _clipped[index];
+        clipped.page = batch.page;
+        clipped.blend = batch.blend;
+        clipped.corners.clear();
+        clipped.indices.clear();
+        clipped.sizes.clear();
+        ForEachPolygon(batch, [&](std::span<const DrawList::Corner> corners) {
+            ++polygon;
+            ForEachTileReached(corners, _tiles, _pixels, [&](int tile) {
+                const auto rect = static_cast<size_t>(_rectOf[static_cast<size_t>(tile)]);
+                if (_rectOf[static_cast<size_t>(tile)] < 0 || std::exchange(_lastClipped[rect], polygon) == polygon)
+                    return;
+                const Rect& changed = _rects[rect];
+                const float area = AppendClipped(clipped, corners, changed, scale);
+                drawn += area;
+                // An opaque polygon over all of it leaves nothing of the background to be seen there.
+                if (batch.blend == Blend::Opaque && area >= AreaOf(changed) - 0.5f) _rectCovered[rect] = true;
+            });
+        });
+    }
+    _bare.clear();
+    for (size_t rect = 0; rect < _rects.size(); ++rect) {
+        if (_rectCovered[rect]) continue;
+        _bare.push_back(_rects[rect]);
+        drawn += AreaOf(_rects[rect]);
+    }
+    _clippedCount = batches.size();
+    _drawnShare = drawn / static_cast<float>(_pixels.x * _pixels.y);
+}
+
+float ChangedArea::AppendClipped(DrawList::Batch& batch, std::span<const DrawList::Corner> corners, const Rect& rect,
+                                 glm::vec2 scale) {
+    // Each cut by a side of the rectangle adds at most one corner.
+    constexpr size_t Capacity = Polygon::Capacity + 8;
+    std::array<std::array<DrawList::Corner, Capacity>, 2> parts;
+    size_t count = std::min(corners.size(), Capacity - 4);
+    std::copy_n(corners.begin(), count, parts[0].begin());
+    size_t current = 0;
+    glm::vec2 min = corners.front().position;
+    glm::vec2 max = min;
+    for (const DrawList::Corner& corner : corners) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    const auto cut = [&](int axis, float limit, float side) {
+        count = CutOff(std::span<const DrawList::Corner>(parts[current].data(), count), axis, limit, side,
+                       parts[1 - current]);
+        current = 1 - current;
+    };
+    for (int axis = 0; axis < 2 && count >= 3; ++axis) {
+        if (min[axis] < rect.min[axis]) cut(axis, rect.min[axis], 1);
+        if (count >= 3 && max[axis] > rect.max[axis]) cut(axis, rect.max[axis], -1);
+    }
+    if (count < 3) return 0;
+    const std::span<const DrawList::Corner> kept = std::span(parts[current]).first(count);
+    const int first = static_cast<int>(batch.corners.size());
+    for (DrawList::Corner corner : kept) {
+        corner.position *= scale;
+        batch.corners.push_back(corner);
+    }
+    for (int i = 2; i < static_cast<int>(count); ++i)
+        for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+    batch.sizes.push_back(static_cast<uint8_t>(count));
+    return AreaOf(kept);
+}
+
+} // namespace Vorsa

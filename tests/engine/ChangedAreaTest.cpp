@@ -1,0 +1,77 @@
+#include "engine/render/ChangedArea.h"
+
+#include <gtest/gtest.h>
+
+namespace Vorsa {
+namespace {
+
+constexpr glm::ivec2 Screen{256, 256};
+
+/// One batch of upright rectangles, in the order given, from the page given.
+std::vector<DrawList::Batch> Frame(std::initializer_list<Rect> rects, int page = 0) {
+    DrawList::Batch batch{.page = page};
+    for (const Rect& rect : rects) {
+        const int first = static_cast<int>(batch.corners.size());
+        for (const glm::vec2 corner :
+             {rect.min, glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)})
+            batch.corners.push_back({corner, {255, 255, 255, 255}, {0, 0}});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
+        batch.sizes.push_back(4);
+    }
+    return {batch};
+}
+
+float ChangedPixels(const ChangedArea& area) {
+    float pixels = 0;
+    for (const Rect& rect : area.Rects()) pixels += rect.Size().x * rect.Size().y;
+    return pixels;
+}
+
+TEST(ChangedAreaTest, ATileChangesWhereWhatReachesItOrItsOrderChanges) {
+    const Rect a{{10, 10}, {50, 50}};
+    const Rect b{{40, 40}, {90, 60}};
+    struct Case {
+        const char* what;
+        std::vector<DrawList::Batch> next;
+        float pixels;
+    };
+    const std::vector<Case> cases{
+        {"nothing moved", Frame({a, b}), 0},
+        {"drawn in the other order: the tiles both reach", Frame({b, a}), 32 * 32},
+        {"moved a pixel: the tiles it reaches", Frame({a, {{41, 40}, {91, 60}}}), 2 * 32 * 32},
+        {"from another page: the tiles either reaches", Frame({a, b}, 1), 5 * 32 * 32},
+    };
+    for (const Case& test : cases) {
+        ChangedArea area;
+        area.Compare(Frame({a, b}), Screen, false);
+        EXPECT_EQ(ChangedPixels(area), Screen.x * Screen.y) << "a first frame changes everything";
+        area.Compare(test.next, Screen, false);
+        EXPECT_EQ(ChangedPixels(area), test.pixels) << test.what;
+    }
+}
+
+TEST(ChangedAreaTest, AThinTurnedPolygonChangesOnlyTheTilesAlongItAndIsClippedToThem) {
+    DrawList::Batch beam{.page = 0};
+    for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(8, 0), glm::vec2(256, 248), glm::vec2(256, 256)})
+        beam.corners.push_back({corner, {255, 255, 255, 128}, {0, 0}});
+    beam.indices = {0, 1, 2, 0, 2, 3};
+    beam.sizes = {4};
+    ChangedArea area;
+    area.Compare({}, Screen, false);
+    area.Compare({&beam, 1}, Screen, false);
+    // The eight tiles down the diagonal and the fourteen beside them that it brushes, of 64; its bounds reach all.
+    EXPECT_EQ(ChangedPixels(area), 22 * 32 * 32);
+    area.Clip({&beam, 1}, {1, 1});
+    float clipped = 0;
+    for (const DrawList::Batch& batch : area.Clipped())
+        for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            const glm::vec2 p = batch.corners[static_cast<size_t>(batch.indices[i])].position;
+            const glm::vec2 q = batch.corners[static_cast<size_t>(batch.indices[i + 1])].position;
+            const glm::vec2 r = batch.corners[static_cast<size_t>(batch.indices[i + 2])].position;
+            clipped += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+        }
+    EXPECT_NEAR(clipped, 2016, 0.5f) << "the clipped parts cover the beam once";
+}
+
+} // namespace
+} // namespace Vorsa
