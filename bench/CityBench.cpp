@@ -48,12 +48,13 @@ void CityChanges(benchmark::State& state) {
     BusyCity city(30);
     const Renderer& renderer = city.game.GetEngine().GetRenderer();
     ChangedArea changes;
+    ChangedArea::Clipping clipping;
     std::chrono::duration<double, std::milli> spent{0};
     for (auto _ : state) {
         city.game.RunFrame(true);
         const auto start = std::chrono::steady_clock::now();
         changes.Compare(renderer.Batches(), PerRun<Screen>().pixels, false);
-        if (state.range(0) != 0) changes.Clip(renderer.Batches(), {1, 1});
+        if (state.range(0) != 0) changes.Clip(renderer.Batches(), {1, 1}, clipping);
         spent += std::chrono::steady_clock::now() - start;
     }
     state.counters["changed_share"] = changes.ChangedShare();

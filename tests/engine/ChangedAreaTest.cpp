@@ -6,6 +6,9 @@ namespace Vorsa {
 namespace {
 
 constexpr glm::ivec2 Screen{256, 256};
+// The cases below count tiles of 16 x 16 pixels.
+static_assert(ChangedArea::TileSide == 16);
+constexpr float Tile = 16 * 16;
 
 /// One batch of upright rectangles, in the order given, from the page given.
 std::vector<DrawList::Batch> Frame(std::initializer_list<Rect> rects, int page = 0) {
@@ -37,9 +40,9 @@ TEST(ChangedAreaTest, ATileChangesWhereWhatReachesItOrItsOrderChanges) {
     };
     const std::vector<Case> cases{
         {"nothing moved", Frame({a, b}), 0},
-        {"drawn in the other order: the tiles both reach", Frame({b, a}), 32 * 32},
-        {"moved a pixel: the tiles it reaches", Frame({a, {{41, 40}, {91, 60}}}), 2 * 32 * 32},
-        {"from another page: the tiles either reaches", Frame({a, b}, 1), 5 * 32 * 32},
+        {"drawn in the other order: the tiles both reach", Frame({b, a}), 4 * Tile},
+        {"moved a pixel: the tiles it reaches", Frame({a, {{41, 40}, {91, 60}}}), 8 * Tile},
+        {"from another page: the tiles either reaches", Frame({a, b}, 1), 20 * Tile},
     };
     for (const Case& test : cases) {
         ChangedArea area;
@@ -59,11 +62,12 @@ TEST(ChangedAreaTest, AThinTurnedPolygonChangesOnlyTheTilesAlongItAndIsClippedTo
     ChangedArea area;
     area.Compare({}, Screen, false);
     area.Compare({&beam, 1}, Screen, false);
-    // The eight tiles down the diagonal and the fourteen beside them that it brushes, of 64; its bounds reach all.
-    EXPECT_EQ(ChangedPixels(area), 22 * 32 * 32);
-    area.Clip({&beam, 1}, {1, 1});
+    // In each row of tiles, the one on the diagonal and the next, but the last row: 31 of 256, which its bounds reach.
+    EXPECT_EQ(ChangedPixels(area), 31 * Tile);
+    ChangedArea::Clipping clipping;
+    area.Clip({&beam, 1}, {1, 1}, clipping);
     float clipped = 0;
-    for (const DrawList::Batch& batch : area.Clipped())
+    for (const DrawList::Batch& batch : clipping.Batches())
         for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
             const glm::vec2 p = batch.corners[static_cast<size_t>(batch.indices[i])].position;
             const glm::vec2 q = batch.corners[static_cast<size_t>(batch.indices[i + 1])].position;

@@ -65,9 +65,19 @@ void ForEachTileReached(std::span<const DrawList::Corner> corners, glm::ivec2 ti
     }
     // Off the screen, or not a number: it reaches no pixel.
     if (!(max.x >= 0 && max.y >= 0 && min.x < screen.x && min.y < screen.y)) return;
-    const auto tileOf = [](float at, int count) { return std::clamp(static_cast<int>(at / Side), 0, count - 1); };
-    const int firstRow = tileOf(min.y, tiles.y);
-    const int lastRow = tileOf(max.y, tiles.y);
+    // The tiles of the first and the last pixel whose middles lie within a span, with a little to spare for rounding;
+    // none when no middle does.
+    const auto tilesOf = [](float from, float to, int count) {
+        constexpr float Spare = 0.01f;
+        const float first = std::ceil(from - 0.5f - Spare) + 0.5f;
+        const float last = std::floor(to - 0.5f + Spare) + 0.5f;
+        if (first > last) return glm::ivec2(0, -1);
+        const auto tileOf = [&](float at) { return std::clamp(static_cast<int>(std::floor(at / Side)), 0, count - 1); };
+        return glm::ivec2(tileOf(first), tileOf(last));
+    };
+    const glm::ivec2 rows = tilesOf(min.y, max.y, tiles.y);
+    const int firstRow = rows.x;
+    const int lastRow = rows.y;
     for (int row = firstRow; row <= lastRow; ++row) {
         glm::vec2 span(min.x, max.x);
         if (firstRow != lastRow) {
@@ -92,12 +102,10 @@ void ForEachTileReached(std::span<const DrawList::Corner> corners, glm::ivec2 ti
                 span = {std::min({span.x, x0, x1}), std::max({span.y, x0, x1})};
             }
             if (span.x > span.y) continue;
-            // Rounding is not to lose a pixel.
-            span += glm::vec2(-0.01f, 0.01f);
         }
         if (span.y < 0 || span.x >= screen.x) continue;
-        const int first = row * tiles.x;
-        for (int column = tileOf(span.x, tiles.x); column <= tileOf(span.y, tiles.x); ++column) visit(first + column);
+        const glm::ivec2 columns = tilesOf(span.x, span.y, tiles.x);
+        for (int column = columns.x; column <= columns.y; ++column) visit(row * tiles.x + column);
     }
 }
 
@@ -124,22 +132,36 @@ void ChangedArea::Compare(std::span<const DrawList::Batch> batches, glm::ivec2 p
     }
     _coveredShare = covered / static_cast<float>(_pixels.x * _pixels.y);
     everything = everything || _lastHashes.size() != count;
+    _changed.assign(count, true);
+    if (!everything)
+        for (size_t tile = 0; tile < count; ++tile) _changed[tile] = _hashes[tile] != _lastHashes[tile];
+    if (_held.size() != count) _held.assign(count, false);
     std::swap(_hashes, _lastHashes);
-    MarkChanged(everything);
+    Select(Tiles::Changed);
+    _changedShare = _selectedShare;
 }
 
-void ChangedArea::ChangeEverything() { MarkChanged(true); }
-
-void ChangedArea::MarkChanged(bool everything) {
-    const size_t count = _lastHashes.size();
+void ChangedArea::Select(Tiles tiles) {
+    const size_t count = _changed.size();
     _rectOf.assign(count, -1);
-    for (size_t tile = 0; tile < count; ++tile)
-        if (everything || _hashes.size() != count || _hashes[tile] != _lastHashes[tile]) _rectOf[tile] = 0;
+    for (size_t tile = 0; tile < count; ++tile) {
+        const bool changed = _changed[tile];
+        const bool wanted = tiles == Tiles::Changed     ? changed
+                            : tiles == Tiles::Unchanged ? !changed
+                                                        : !changed && !_held[tile];
+        if (wanted) _rectOf[tile] = 0;
+    }
     GatherRects();
-    float changed = 0;
-    for (const Rect& rect : _rects) changed += AreaOf(rect);
-    _changedShare = changed / static_cast<float>(_pixels.x * _pixels.y);
+    float selected = 0;
+    for (const Rect& rect : _rects) selected += AreaOf(rect);
+    _selectedShare = selected / static_cast<float>(_pixels.x * _pixels.y);
 }
+
+void ChangedArea::HoldUnchanged() {
+    for (size_t tile = 0; tile < _held.size(); ++tile) _held[tile] = !_changed[tile];
+}
+
+void ChangedArea::HoldNothing() { _held.assign(_held.size(), false); }
 
 void ChangedArea::GatherRects() {
     _rects.clear();
@@ -175,15 +197,15 @@ void ChangedArea::GatherRects() {
     }
 }
 
-void ChangedArea::Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale) {
-    if (_clipped.size() < batches.size()) _clipped.resize(batches.size());
+void ChangedArea::Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale, Clipping& clipping) {
+    if (clipping.batches.size() < batches.size()) clipping.batches.resize(batches.size());
     _lastClipped.assign(_rects.size(), 0);
     _rectCovered.assign(_rects.size(), false);
     size_t polygon = 0;
     float drawn = 0;
     for (size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
-        DrawList::Batch& clipped = _clipped[index];
+        DrawList::Batch& clipped = clipping.batches[index];
         clipped.page = batch.page;
         clipped.blend = batch.blend;
         clipped.corners.clear();
@@ -203,14 +225,14 @@ void ChangedArea::Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale
             });
         });
     }
-    _bare.clear();
+    clipping.bare.clear();
     for (size_t rect = 0; rect < _rects.size(); ++rect) {
         if (_rectCovered[rect]) continue;
-        _bare.push_back(_rects[rect]);
+        clipping.bare.push_back(_rects[rect]);
         drawn += AreaOf(_rects[rect]);
     }
-    _clippedCount = batches.size();
-    _drawnShare = drawn / static_cast<float>(_pixels.x * _pixels.y);
+    clipping.count = batches.size();
+    clipping.drawnShare = drawn / static_cast<float>(_pixels.x * _pixels.y);
 }
 
 float ChangedArea::AppendClipped(DrawList::Batch& batch, std::span<const DrawList::Corner> corners, const Rect& rect,

@@ -5,53 +5,70 @@
 namespace Vorsa {
 
 /// Where a frame differs from the one drawn before it, in tiles of the screen. A tile is the same where the same
-/// polygons, in the same order, may reach it: each keeps a hash of those whose bounds reach it. What changed is a
-/// set of rectangles of whole tiles that do not overlap, and the frame's polygons clipped to them draw just that over
-/// the last frame's picture.
+/// polygons, in the same order, may reach it: each keeps a hash of those whose bounds reach it. It also knows which
+/// tiles a kept picture holds as they are now. A kind of tile is selected as a set of rectangles of whole tiles that
+/// do not overlap, and the frame's polygons clipped to them draw just that.
 class ChangedArea {
 public:
     /// In screen pixels: a multiple of the rasteriser's blocks of 4 x 4, so that a polygon clipped to a tile's edge
     /// leaves no block there partly covered.
-    static constexpr int TileSide = 32;
+    static constexpr int TileSide = 16;
 
-    /// Compares a frame's batches, in screen pixels, with those of the last frame compared. `everything` changes every
-    /// tile, as a new size does.
+    enum class Tiles : uint8_t {
+        Changed,
+        Unchanged,
+        /// Unchanged, but not held by the kept picture.
+        Unheld,
+    };
+    /// What the batches draw over the rectangles selected: each polygon clipped to each rectangle that it reaches, in
+    /// the order drawn; the rectangles where no opaque polygon covers the background; and the area of both as a
+    /// share of the screen.
+    struct Clipping {
+        std::span<const DrawList::Batch> Batches() const { return {batches.data(), count}; }
+
+        std::vector<DrawList::Batch> batches;
+        size_t count = 0;
+        std::vector<Rect> bare;
+        float drawnShare = 0;
+    };
+
+    /// Compares a frame's batches, in screen pixels, with those of the last frame compared, and selects the changed
+    /// tiles. `everything` changes every tile, as a new size does.
     void Compare(std::span<const DrawList::Batch> batches, glm::ivec2 pixels, bool everything);
-    /// What changed, in screen pixels from the top left: whole tiles, cut at the screen's edges.
+    void Select(Tiles tiles);
+    /// What is selected, in screen pixels from the top left: whole tiles, cut at the screen's edges.
     std::span<const Rect> Rects() const { return _rects; }
     bool IsEmpty() const { return _rects.empty(); }
-    /// What changed, and what the frame's polygons cover, counted once for each, as shares of the screen.
+    /// What changed, what is selected, and what the frame's polygons cover, counted once for each, as shares of the
+    /// screen.
     float ChangedShare() const { return _changedShare; }
+    float SelectedShare() const { return _selectedShare; }
     float CoveredShare() const { return _coveredShare; }
-    /// Has every tile changed, as if `Compare` had been told so.
-    void ChangeEverything();
-    /// What the batches draw over what changed: each polygon clipped to each rectangle that it reaches, in the order
-    /// drawn, with its corners scaled by `scale`. The batches are those last compared.
-    void Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale);
-    /// After `Clip`: its batches, the rectangles of what changed where no opaque polygon covers the background, and
-    /// the area of both as a share of the screen.
-    std::span<const DrawList::Batch> Clipped() const { return {_clipped.data(), _clippedCount}; }
-    std::span<const Rect> Bare() const { return _bare; }
-    float DrawnShare() const { return _drawnShare; }
+    /// Clips the batches last compared to what is selected, their corners scaled by `scale`.
+    void Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale, Clipping& clipping);
+    /// The kept picture now holds every tile that has not changed, or none.
+    void HoldUnchanged();
+    void HoldNothing();
 
 private:
-    /// Gathers the changed tiles into rectangles: runs along each row, those of the same columns on rows one under
-    /// the other made one.
+    /// Gathers the tiles marked in `_rectOf` into rectangles: runs along each row, those of the same columns on rows
+    /// one under the other made one.
     void GatherRects();
     /// Gives the area, on the screen, of what it appended.
     float AppendClipped(DrawList::Batch& batch, std::span<const DrawList::Corner> corners, const Rect& rect,
                         glm::vec2 scale);
 
-    /// Marks the tiles that changed in `_rectOf` with 0 first.
-    void MarkChanged(bool everything);
-
     glm::ivec2 _pixels{0};
     float _changedShare = 0;
+    float _selectedShare = 0;
     float _coveredShare = 0;
     glm::ivec2 _tiles{0};
     std::vector<uint64_t> _hashes;
     std::vector<uint64_t> _lastHashes;
-    /// For each tile, the rectangle it changed in, or -1.
+    /// For each tile, whether it changed, and whether the kept picture holds it.
+    std::vector<bool> _changed;
+    std::vector<bool> _held;
+    /// For each tile, the rectangle selected that holds it, or -1.
     std::vector<int> _rectOf;
     std::vector<Rect> _rects;
     /// For each column, the rectangle that a run of changed tiles beginning there on the row above, or on this row,
@@ -61,10 +78,6 @@ private:
     /// For each rectangle, the last polygon clipped to it, counted from 1.
     std::vector<size_t> _lastClipped;
     std::vector<bool> _rectCovered;
-    std::vector<Rect> _bare;
-    std::vector<DrawList::Batch> _clipped;
-    size_t _clippedCount = 0;
-    float _drawnShare = 0;
 };
 
 } // namespace Vorsa

@@ -15,9 +15,14 @@ namespace {
 
 constexpr Color Letterbox = Color::Hex(0x0d091d);
 
-void SetDrawColor(SDL_Renderer* target, Color color) {
+SDL_Color Opaque(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
-    SDL_SetRenderDrawColor(target, byte(color.r), byte(color.g), byte(color.b), 255);
+    return {byte(color.r), byte(color.g), byte(color.b), 255};
+}
+
+void SetDrawColor(SDL_Renderer* target, Color color) {
+    const SDL_Color opaque = Opaque(color);
+    SDL_SetRenderDrawColor(target, opaque.r, opaque.g, opaque.b, opaque.a);
 }
 
 /// Whether the logical screen, scaled to the window, leaves bands of the window uncovered.
@@ -41,6 +46,7 @@ SDL_BlendMode BlendModeOf(Blend blend) {
 
 } // namespace
 
+Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::Attach(SDL_Renderer* target) {
@@ -96,15 +102,11 @@ bool Renderer::Submit() {
         // A picture that has gone unmended for a while is let go; a scene that pays for it makes it again.
         constexpr int FramesKeptUnmended = 120;
         _pictureHolds = false;
+        _changes.HoldNothing();
         if (++_framesUnmended > FramesKeptUnmended) _picture.reset();
         Clear(background);
         Draw(_list.Batches());
-        return true;
     }
-    // The picture covers the screen: the window is cleared for its letterbox only.
-    SetDrawColor(_target, Letterbox);
-    SDL_RenderClear(_target);
-    SDL_RenderCopy(_target, _picture.get(), nullptr, nullptr);
     return true;
 }
 
@@ -135,32 +137,31 @@ void Renderer::Draw(std::span<const DrawList::Batch> batches) {
 }
 
 bool Renderer::Mend(Color background) {
-    // Mending costs the rasteriser what the frame draws over the changed part, the background where nothing opaque
-    // covers it there, and a copy of the picture to the window; drawing the frame anew costs all the frame draws. A
-    // frame that is not worth it is taken to foretell the next few, and a picture left behind is mended all over once
-    // enough frames in a row would have been worth it.
-    constexpr int FramesDrawnAnew = 30;
-    constexpr int FramesWorthItBeforeMending = 30;
-    if (_framesToDrawAnew > 0) {
-        --_framesToDrawAnew;
-        return false;
-    }
+    // The kept picture holds the tiles that stay the same, and those that change are drawn on the window itself:
+    // mending costs the rasteriser the changed part of the frame, a copy of the rest, and, once, drawing into the
+    // picture what it does not hold yet; drawing the frame anew costs all the frame draws. The ratio of the two,
+    // averaged over the last frames, decides, so that a frame now and then that changes more does not; a picture
+    // begun must promise a little more than one kept.
+    constexpr float Averaging = 0.1f;
+    constexpr float WorthBeginning = 0.95f;
     const float covered = _changes.CoveredShare();
-    glm::vec2 scale{1};
-    SDL_RenderGetScale(_target, &scale.x, &scale.y);
-    if (_changes.ChangedShare() * covered + 1 >= covered) {
-        _framesWorthIt = 0;
-        return false;
+    const float copied = 1 - _changes.ChangedShare();
+    // Far from paying, the frame is not clipped to tell by how much.
+    constexpr float FarFromPaying = 1.2f;
+    float ratio = (_changes.ChangedShare() * covered + copied) / covered;
+    const bool clipped = ratio < FarFromPaying;
+    if (clipped) {
+        _changes.Clip(_list.Batches(), glm::vec2(1), _onWindow);
+        ratio = (_onWindow.drawnShare + copied) / covered;
     }
-    if (_changes.Clip(_list.Batches(), scale); _changes.DrawnShare() + 1 >= covered) {
-        _framesWorthIt = 0;
-        _framesToDrawAnew = FramesDrawnAnew;
-        return false;
-    }
-    if (!_pictureHolds && ++_framesWorthIt < FramesWorthItBeforeMending) return false;
+    _mendingCost += (ratio - _mendingCost) * Averaging;
+    if (_mendingCost >= (_pictureHolds ? 1 : WorthBeginning)) return false;
+    if (!clipped) _changes.Clip(_list.Batches(), glm::vec2(1), _onWindow);
     _framesUnmended = 0;
 
     // The picture has the window's pixels, so that a window larger than the screen shows it as sharp.
+    glm::vec2 scale{1};
+    SDL_RenderGetScale(_target, &scale.x, &scale.y);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(PerRun<Screen>().pixels) * scale)), 1);
     if (!_picture || size != _pictureSize) {
         _picture = {SDL_CreateTexture(_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
@@ -169,25 +170,45 @@ bool Renderer::Mend(Color background) {
         SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
         _pictureSize = size;
-        _pictureHolds = false;
+        _changes.HoldNothing();
     }
-    if (!_pictureHolds) {
-        _changes.ChangeEverything();
-        _changes.Clip(_list.Batches(), scale);
+    // Rectangles of one texture or colour in one call, as two triangles each.
+    const auto drawRects = [&](std::span<const Rect> rects, glm::vec2 by, SDL_Texture* texture, glm::vec2 toUv) {
+        if (rects.empty()) return;
+        _rectCorners.clear();
+        _rectIndices.clear();
+        const SDL_Color color = texture ? SDL_Color{255, 255, 255, 255} : Opaque(background);
+        for (const Rect& rect : rects) {
+            const int first = static_cast<int>(_rectCorners.size());
+            for (const glm::vec2 corner :
+                 {rect.min, glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)}) {
+                const glm::vec2 position = corner * by;
+                const glm::vec2 uv = corner * toUv;
+                _rectCorners.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
+            }
+            for (const int corner : {0, 1, 2, 0, 2, 3}) _rectIndices.push_back(first + corner);
+        }
+        SDL_RenderGeometry(_target, texture, _rectCorners.data(), static_cast<int>(_rectCorners.size()),
+                           _rectIndices.data(), static_cast<int>(_rectIndices.size()));
+    };
+    const auto fill = [&](std::span<const Rect> rects, glm::vec2 by) { drawRects(rects, by, nullptr, glm::vec2(0)); };
+    if (_changes.Select(ChangedArea::Tiles::Unheld); !_changes.IsEmpty()) {
+        _changes.Clip(_list.Batches(), scale, _onPicture);
+        SDL_SetRenderTarget(_target, _picture.get());
+        fill(_onPicture.bare, scale);
+        Draw(_onPicture.Batches());
+        SDL_SetRenderTarget(_target, nullptr);
     }
-    _pictureHolds = true;
-    if (_changes.IsEmpty()) return true;
 
-    SDL_SetRenderTarget(_target, _picture.get());
-    SetDrawColor(_target, background);
-    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
-    for (const Rect& rect : _changes.Bare()) {
-        const SDL_FRect fill{rect.min.x * scale.x, rect.min.y * scale.y, rect.Size().x * scale.x,
-                             rect.Size().y * scale.y};
-        SDL_RenderFillRectF(_target, &fill);
-    }
-    Draw(_changes.Clipped());
-    SDL_SetRenderTarget(_target, nullptr);
+    // The window: its letterbox cleared, what stays the same copied from the picture, and what changed drawn.
+    SetDrawColor(_target, Letterbox);
+    SDL_RenderClear(_target);
+    _changes.Select(ChangedArea::Tiles::Unchanged);
+    drawRects(_changes.Rects(), glm::vec2(1), _picture.get(), 1.0f / glm::vec2(PerRun<Screen>().pixels));
+    fill(_onWindow.bare, glm::vec2(1));
+    Draw(_onWindow.Batches());
+    _changes.HoldUnchanged();
+    _pictureHolds = true;
     return true;
 }
 

@@ -9,12 +9,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace Vorsa {
 
 /// Turns the tree into a draw list, and the draw list into a picture on a window's surface.
 class Renderer {
 public:
+    Renderer();
     ~Renderer();
 
     /// The target must outlive the run, or at least the next `Attach`, which lets go of the textures made on it.
@@ -43,8 +45,9 @@ private:
     /// Clears the window, filling the screen with the background where it does not fill the window.
     void Clear(Color background);
     void Draw(std::span<const DrawList::Batch> batches);
-    /// Brings the kept picture up to this frame: where the list differs from the last frame's, or all of it when it
-    /// was left behind. False, leaving it behind, where drawing the frame anew costs less.
+    /// Shows the frame from the kept picture where it stays the same, after drawing into the picture what it lacks
+    /// there, and draws the rest on the window. False, leaving the picture behind, where drawing the frame anew costs
+    /// less.
     bool Mend(Color background);
 
     SDL_Renderer* _target = nullptr;
@@ -57,11 +60,16 @@ private:
     glm::ivec2 _pictureSize{0};
     bool _pictureHolds = false;
     bool _shown = false;
-    int _framesToDrawAnew = 0;
-    int _framesWorthIt = 0;
+    /// What mending has cost of late against drawing anew.
+    float _mendingCost = 1;
     int _framesUnmended = 0;
     bool _mended = false;
     ChangedArea _changes;
+    /// What a mended frame draws on the window, and into the picture.
+    ChangedArea::Clipping _onWindow;
+    ChangedArea::Clipping _onPicture;
+    std::vector<SDL_Vertex> _rectCorners;
+    std::vector<int> _rectIndices;
     Color _drawnBackground;
     size_t _pagesBegunWhenDrawn = 0;
 };
