@@ -151,12 +151,12 @@ bool Renderer::Mend(Color background) {
     float ratio = (_changes.ChangedShare() * covered + copied) / covered;
     const bool clipped = ratio < FarFromPaying;
     if (clipped) {
-        _changes.Clip(_list.Batches(), glm::vec2(1), _onWindow);
-        ratio = (_onWindow.drawnShare + copied) / covered;
+        _changes.Clip(_list.Batches(), glm::vec2(1), _clipping);
+        ratio = (_clipping.drawnShare + copied) / covered;
     }
     _mendingCost += (ratio - _mendingCost) * Averaging;
     if (_mendingCost >= (_pictureHolds ? 1 : WorthBeginning)) return false;
-    if (!clipped) _changes.Clip(_list.Batches(), glm::vec2(1), _onWindow);
+    if (!clipped) _changes.Clip(_list.Batches(), glm::vec2(1), _clipping);
     _framesUnmended = 0;
 
     // The picture has the window's pixels, so that a window larger than the screen shows it as sharp.
@@ -192,21 +192,22 @@ bool Renderer::Mend(Color background) {
                            _rectIndices.data(), static_cast<int>(_rectIndices.size()));
     };
     const auto fill = [&](std::span<const Rect> rects, glm::vec2 by) { drawRects(rects, by, nullptr, glm::vec2(0)); };
-    if (_changes.Select(ChangedArea::Tiles::Unheld); !_changes.IsEmpty()) {
-        _changes.Clip(_list.Batches(), scale, _onPicture);
-        SDL_SetRenderTarget(_target, _picture.get());
-        fill(_onPicture.bare, scale);
-        Draw(_onPicture.Batches());
-        SDL_SetRenderTarget(_target, nullptr);
-    }
-
-    // The window: its letterbox cleared, what stays the same copied from the picture, and what changed drawn.
+    // The window: its letterbox cleared and what changed drawn; then what stays the same, drawn into the picture
+    // where it lacks it, and copied from there. The renderer takes a copy of what it is given to draw, so the clipping
+    // serves both.
     SetDrawColor(_target, Letterbox);
     SDL_RenderClear(_target);
+    fill(_clipping.bare, glm::vec2(1));
+    Draw(_clipping.Batches());
+    if (_changes.Select(ChangedArea::Tiles::Unheld); !_changes.IsEmpty()) {
+        _changes.Clip(_list.Batches(), scale, _clipping);
+        SDL_SetRenderTarget(_target, _picture.get());
+        fill(_clipping.bare, scale);
+        Draw(_clipping.Batches());
+        SDL_SetRenderTarget(_target, nullptr);
+    }
     _changes.Select(ChangedArea::Tiles::Unchanged);
     drawRects(_changes.Rects(), glm::vec2(1), _picture.get(), 1.0f / glm::vec2(PerRun<Screen>().pixels));
-    fill(_onWindow.bare, glm::vec2(1));
-    Draw(_onWindow.Batches());
     _changes.HoldUnchanged();
     _pictureHolds = true;
     return true;

@@ -27,16 +27,16 @@ public:
     void BuildDrawList();
     size_t DrawCalls() const { return _list.Batches().size(); }
     std::span<const DrawList::Batch> Batches() const { return _list.Batches(); }
-    /// Whether `Submit` keeps the frame's picture, to redraw of the next only where it differs and to leave out a frame
-    /// that repeats the last: for a window that keeps what it shows until it presents a new one. Without a graphics
-    /// card, a frame costs the pixels drawn.
+    /// Whether `Submit` keeps a picture of what stays the same from frame to frame, to draw of the next only what
+    /// changed and copy the rest, and leaves out a frame that repeats the last: for a window that keeps what it shows
+    /// until it presents a new one. Without a graphics card, a frame costs the pixels drawn.
     void SetKeepsPicture(bool keeps) { _keepsPicture = keeps; }
     /// The window lost its picture, or took a new size: the next frame is shown whatever it holds.
     void Invalidate() { _shown = false; }
     /// Draws the list, letterboxed; the window presents it. False when it drew nothing, the frame repeating the last
     /// one, so that there is nothing new to present.
     bool Submit();
-    /// Whether the last frame submitted mended the kept picture, rather than being drawn anew or left out.
+    /// Whether the last frame submitted was shown from the kept picture, rather than drawn anew or left out.
     bool Mended() const { return _mended; }
     /// What was just submitted.
     Bitmap ReadBack() const;
@@ -54,8 +54,8 @@ private:
     VisualList _visuals;
     DrawList _list;
     bool _keepsPicture = false;
-    /// While the picture is kept: it, the size it was made for, whether it holds the last frame, and whether the
-    /// window shows the last frame.
+    /// While the picture is kept: it, the size it was made for, whether it holds what stayed the same in the last
+    /// frame, and whether the window shows the last frame.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture{nullptr, nullptr};
     glm::ivec2 _pictureSize{0};
     bool _pictureHolds = false;
@@ -65,9 +65,8 @@ private:
     int _framesUnmended = 0;
     bool _mended = false;
     ChangedArea _changes;
-    /// What a mended frame draws on the window, and into the picture.
-    ChangedArea::Clipping _onWindow;
-    ChangedArea::Clipping _onPicture;
+    /// What a mended frame draws on the window, then into the picture.
+    ChangedArea::Clipping _clipping;
     std::vector<SDL_Vertex> _rectCorners;
     std::vector<int> _rectIndices;
     Color _drawnBackground;
