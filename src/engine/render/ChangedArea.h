@@ -39,10 +39,8 @@ public:
     /// What is selected, in screen pixels from the top left: whole tiles, cut at the screen's edges.
     std::span<const Rect> Rects() const { return _rects; }
     bool IsEmpty() const { return _rects.empty(); }
-    /// What changed, what is selected, and what the frame's polygons cover, counted once for each, as shares of the
-    /// screen.
+    /// What changed, and what the frame's polygons cover, counted once for each, as shares of the screen.
     float ChangedShare() const { return _changedShare; }
-    float SelectedShare() const { return _selectedShare; }
     float CoveredShare() const { return _coveredShare; }
     /// Clips the batches last compared to what is selected, their corners scaled by `scale`.
     void Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale, Clipping& clipping);
