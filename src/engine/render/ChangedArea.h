@@ -5,7 +5,7 @@
 namespace Vorsa {
 
 /// Where a frame differs from the one drawn before it, in tiles of the screen. A tile is the same where the same
-/// polygons, in the same order, may reach it: each keeps a hash of those whose bounds reach it. It also knows which
+/// polygons, in the same order, may reach its pixels: each keeps a hash of them. It also knows which
 /// tiles a kept picture holds as they are now. A kind of tile is selected as a set of rectangles of whole tiles that
 /// do not overlap, and the frame's polygons clipped to them draw just that.
 class ChangedArea {
