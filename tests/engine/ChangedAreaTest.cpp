@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace Vorsa {
 namespace {
 
@@ -14,6 +16,10 @@ constexpr float Tile = 16 * 16;
 std::vector<DrawList::Batch> Frame(std::initializer_list<Rect> rects, int page = 0) {
     DrawList::Batch batch{.page = page};
     for (const Rect& rect : rects) {
+        uint64_t looks = Mixed(0, static_cast<uint64_t>(page));
+        for (const float edge : {rect.min.x, rect.min.y, rect.max.x, rect.max.y})
+            looks = Mixed(looks, std::bit_cast<uint32_t>(edge));
+        batch.looks.push_back(looks);
         const int first = static_cast<int>(batch.corners.size());
         for (const glm::vec2 corner :
              {rect.min, glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)})
@@ -59,6 +65,7 @@ TEST(ChangedAreaTest, AThinTurnedPolygonChangesOnlyTheTilesAlongItAndIsClippedTo
         beam.corners.push_back({corner, {255, 255, 255, 128}, {0, 0}});
     beam.indices = {0, 1, 2, 0, 2, 3};
     beam.sizes = {4};
+    beam.looks = {1};
     ChangedArea area;
     area.Compare({}, Screen, false);
     area.Compare({&beam, 1}, Screen, false);
@@ -75,6 +82,37 @@ TEST(ChangedAreaTest, AThinTurnedPolygonChangesOnlyTheTilesAlongItAndIsClippedTo
             clipped += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
         }
     EXPECT_NEAR(clipped, 2016, 0.5f) << "the clipped parts cover the beam once";
+}
+
+TEST(ChangedAreaTest, AnOpaquePictureMovingInFrontOfAShapeChangesOnlyTheTilesThatItReaches) {
+    // A translucent backdrop over the screen, which the list cuts around an opaque square in front of it. The
+    // backdrop's parts to either side of the square reach across the screen and are cut anew as it moves, but look
+    // as they did.
+    DrawList list;
+    ChangedArea area;
+    const auto vertices = [](const Rect& rect) {
+        std::vector<Vertex> corners;
+        for (const glm::vec2 corner :
+             {rect.min, glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)})
+            corners.push_back({corner, {0, 0}, {1, 1, 1, 0.5f}});
+        return corners;
+    };
+    const auto compare = [&](float x) {
+        list.Reset(Screen, 1);
+        const Rect backdrop{-glm::vec2(Screen) * 0.5f, glm::vec2(Screen) * 0.5f};
+        list.Add(0, Blend::Alpha, vertices(backdrop), backdrop);
+        const Rect square{{x - 32, -32}, {x + 32, 32}};
+        list.Add(0, Blend::Opaque, vertices(square), square, {&square, 1});
+        list.Finish();
+        ASSERT_EQ(list.Batches().front().sizes.size(), 4u) << "the backdrop is cut into four parts";
+        area.Compare(list.Batches(), Screen, false);
+    };
+    compare(0);
+    // A third of a pixel, within the same tiles: 4 x 4 of them, whose pixels' middles lie from 96.5 to 159.5.
+    compare(0.3f);
+    EXPECT_EQ(ChangedPixels(area), 16 * Tile);
+    compare(0.3f);
+    EXPECT_EQ(ChangedPixels(area), 0);
 }
 
 } // namespace

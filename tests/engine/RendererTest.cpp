@@ -60,10 +60,12 @@ TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChange
 TEST_F(RendererTest, AKeptPictureMendedWhereTheFrameChangedShowsJustWhatTheFrameDrawnAnewDoes) {
     Make("name: Camera\nCamera: {background: '#203040'}\n");
     // Translucent layers over most of the screen make a frame dear to draw anew; the background shows above and
-    // below them. Small things turn and move over both, by an opaque one that stays.
+    // below them. Small things turn and move over both, by an opaque one that stays, and an opaque one slides a
+    // fraction of a pixel a frame, which cuts the layers behind it anew.
     for (const char* color : {"#80402080", "#2060a080", "#a0a02060"})
         Make(fmt::format("name: Layer\nsize: [8, 9]\nImage: {{picture: Kit/white, color: '{}'}}\n", color));
     Make("name: Still\nat: [-2, 3]\nsize: [2, 2]\nImage: {picture: Kit/white, color: '#ff8000'}\n");
+    Node& slider = Make("name: Slider\nat: [1, 1]\nsize: [1.5, 1.2]\nImage: {picture: Kit/white, color: '#c03060'}\n");
     std::vector<Node*> movers;
     for (int i = 0; i < 3; ++i)
         movers.push_back(&Make(fmt::format(
@@ -81,6 +83,7 @@ TEST_F(RendererTest, AKeptPictureMendedWhereTheFrameChangedShowsJustWhatTheFrame
     };
 
     const auto move = [&](int frame) {
+        slider.SetLocalPosition(slider.LocalPosition() + glm::vec2(0.004f, 0.003f) * (frame % 20 < 10 ? 1.0f : -1.0f));
         for (size_t i = 0; i < movers.size(); ++i) {
             Node& mover = *movers[i];
             mover.SetLocalPosition(mover.LocalPosition() +

@@ -1,35 +1,7 @@
 #include "engine/render/ChangedArea.h"
 
-#include <cstring>
-
 namespace Vorsa {
 namespace {
-
-/// One step of a hash that any change of one word changes: both halves of it are one to one.
-uint64_t Mixed(uint64_t hash, uint64_t word) {
-    hash = (hash ^ word) * 0x9e3779b97f4a7c15;
-    return hash ^ (hash >> 29);
-}
-
-uint64_t HashOf(const DrawList::Batch& batch, std::span<const DrawList::Corner> corners) {
-    // Two lanes of whole words, which the processor mixes side by side, and the last few bytes.
-    uint64_t even = Mixed(static_cast<uint64_t>(batch.page), static_cast<uint64_t>(batch.blend));
-    uint64_t odd = even;
-    const std::span<const std::byte> bytes = std::as_bytes(corners);
-    size_t at = 0;
-    for (; at + 2 * sizeof(uint64_t) <= bytes.size(); at += 2 * sizeof(uint64_t)) {
-        std::array<uint64_t, 2> words{};
-        std::memcpy(words.data(), &bytes[at], sizeof words);
-        even = Mixed(even, words[0]);
-        odd = Mixed(odd, words[1]);
-    }
-    for (; at + sizeof(uint32_t) <= bytes.size(); at += sizeof(uint32_t)) {
-        uint32_t word = 0;
-        std::memcpy(&word, &bytes[at], sizeof word);
-        even = Mixed(even, word);
-    }
-    return Mixed(even, odd);
-}
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
@@ -43,12 +15,12 @@ float AreaOf(std::span<const DrawList::Corner> corners) {
     return std::abs(twice) * 0.5f;
 }
 
-/// Calls `visit` with the corners of each polygon of the batch, in the order drawn.
+/// Calls `visit` with the corners of each polygon of the batch, in the order drawn, and its index.
 template <typename Visit> void ForEachPolygon(const DrawList::Batch& batch, Visit visit) {
     size_t first = 0;
-    for (const uint8_t size : batch.sizes) {
-        visit(std::span(batch.corners).subspan(first, size));
-        first += size;
+    for (size_t polygon = 0; polygon < batch.sizes.size(); ++polygon) {
+        visit(std::span(batch.corners).subspan(first, batch.sizes[polygon]), polygon);
+        first += batch.sizes[polygon];
     }
 }
 
@@ -119,8 +91,8 @@ void ChangedArea::Compare(std::span<const DrawList::Batch> batches, glm::ivec2 p
     _hashes.assign(count, 0);
     float covered = 0;
     for (const DrawList::Batch& batch : batches) {
-        ForEachPolygon(batch, [&](std::span<const DrawList::Corner> corners) {
-            const uint64_t hash = HashOf(batch, corners);
+        ForEachPolygon(batch, [&](std::span<const DrawList::Corner> corners, size_t polygon) {
+            const uint64_t hash = batch.looks[polygon];
             bool reaches = false;
             ForEachTileReached(corners, _tiles, _pixels, [&](int index) {
                 uint64_t& tile = _hashes[static_cast<size_t>(index)];
@@ -211,7 +183,7 @@ void ChangedArea::Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale
         clipped.corners.clear();
         clipped.indices.clear();
         clipped.sizes.clear();
-        ForEachPolygon(batch, [&](std::span<const DrawList::Corner> corners) {
+        ForEachPolygon(batch, [&](std::span<const DrawList::Corner> corners, size_t) {
             ++polygon;
             ForEachTileReached(corners, _tiles, _pixels, [&](int tile) {
                 const auto rect = static_cast<size_t>(_rectOf[static_cast<size_t>(tile)]);

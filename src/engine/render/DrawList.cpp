@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Vorsa {
 namespace {
@@ -19,6 +20,21 @@ template <typename Visit> void ForEachSlot(uint64_t slots, Visit visit) {
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); }
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+/// Mixes in the bytes of what is given, in two lanes of whole words that the processor mixes side by side.
+template <typename Thing> uint64_t MixedIn(uint64_t hash, std::span<const Thing> things) {
+    using Words = std::array<uint64_t, 2>;
+    static_assert(sizeof(Thing) % sizeof(Words) == 0);
+    const std::span<const std::byte> bytes = std::as_bytes(things);
+    uint64_t odd = Mixed(hash, bytes.size());
+    for (size_t at = 0; at < bytes.size(); at += sizeof(Words)) {
+        Words words{};
+        std::memcpy(words.data(), &bytes[at], sizeof words);
+        hash = Mixed(hash, words[0]);
+        odd = Mixed(odd, words[1]);
+    }
+    return Mixed(hash, odd);
+}
 
 /// About what the rasteriser shades for a rectangle drawn as two triangles: it shades each block of 4 x 4 pixels that
 /// a triangle touches, so the blocks partly covered along the edges and those along the diagonal, which both
@@ -75,13 +91,23 @@ void DrawList::Finish() {
         const Shape& added = _shapes[shape];
         for (const Rect& hides : std::span(_hides).subspan(added.firstHides, added.hidesCount)) Hide(hides);
     }
+    // The parts of a shape follow one another.
+    std::optional<size_t> lastShape;
+    uint64_t looks = 0;
     for (auto seen = _seen.rbegin(); seen != _seen.rend(); ++seen) {
         const Shape& shape = _shapes[seen->shape];
+        const std::span<const Vertex> corners(&_corners[shape.first], shape.count);
+        if (seen->shape != lastShape) {
+            looks = Mixed(static_cast<uint64_t>(shape.page), static_cast<uint64_t>(shape.blend));
+            looks = MixedIn(MixedIn(looks, corners),
+                            std::span<const Rect>(_hides).subspan(shape.firstHides, shape.hidesCount));
+            lastShape = seen->shape;
+        }
         if (seen->cut) {
             const Cut& cut = _cuts[*seen->cut];
-            Append(shape, cut.polygon.Corners(), cut.bounds);
+            Append(shape, cut.polygon.Corners(), cut.bounds, looks);
         } else {
-            Append(shape, {&_corners[shape.first], shape.count}, shape.bounds);
+            Append(shape, corners, shape.bounds, looks);
         }
     }
 }
@@ -229,7 +255,7 @@ void DrawList::Mark(size_t slot, bool hidden) {
     _usedSlots = hidden ? _usedSlots | bit : _usedSlots & ~bit;
 }
 
-void DrawList::Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds) {
+void DrawList::Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds, uint64_t looks) {
     Batch& batch = BatchFor(shape.page, shape.blend, bounds);
     const int first = static_cast<int>(batch.corners.size());
     for (const auto& [position, uv, color] : corners)
@@ -238,6 +264,7 @@ void DrawList::Append(const Shape& shape, std::span<const Vertex> corners, const
     for (int i = 2; i < static_cast<int>(corners.size()); ++i)
         for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
     batch.sizes.push_back(static_cast<uint8_t>(corners.size()));
+    batch.looks.push_back(looks);
 }
 
 DrawList::Batch& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
@@ -262,6 +289,7 @@ DrawList::Batch& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
     batch.corners.clear();
     batch.indices.clear();
     batch.sizes.clear();
+    batch.looks.clear();
     return batch;
 }
 

@@ -29,6 +29,10 @@ public:
         std::vector<int> indices;
         /// The count of corners of each convex polygon, in the order drawn; each one's corners follow the last's.
         std::vector<uint8_t> sizes;
+        /// For each polygon, a hash of how the shape that it was cut from looks: its page, blend, corners and what it
+        /// hides. The parts of a shape share it, so that where a picture moving in front of a shape cuts it anew, its
+        /// parts far from the picture are known to look as they did.
+        std::vector<uint64_t> looks;
     };
 
     void Reset(glm::vec2 screenSize, float pixelsPerUnit);
@@ -83,7 +87,7 @@ private:
     /// The hiding rectangles that may overlap the cells, and those that may hold them.
     std::pair<uint64_t, uint64_t> HiddenNear(const Cells& cells) const;
     void Mark(size_t slot, bool hidden);
-    void Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds);
+    void Append(const Shape& shape, std::span<const Vertex> corners, const Rect& bounds, uint64_t looks);
     Batch& BatchFor(int page, Blend blend, const Rect& bounds);
 
     std::vector<Vertex> _corners;
@@ -112,6 +116,12 @@ private:
     Affine _toHidingGrid;
     Affine _toPixels;
 };
+
+/// One step of a hash that any change of one word changes: both halves of it are one to one.
+inline uint64_t Mixed(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15;
+    return hash ^ (hash >> 29);
+}
 
 /// The corner a fraction `t` of the way from one corner to the next, its colour rounded.
 DrawList::Corner Between(const DrawList::Corner& from, const DrawList::Corner& to, float t);
