@@ -60,7 +60,9 @@ void Play(Options options) {
 
     Engine& engine = game.GetEngine();
     engine.GetRenderer().Attach(window->Surface());
-    engine.GetRenderer().SetKeepsPicture(true);
+    // A window that keeps its drawing needs only what changed; another is shown from a picture kept of it.
+    engine.GetRenderer().SetDrawsOnlyChanges(window->KeepsDrawing());
+    engine.GetRenderer().SetKeepsPicture(!window->KeepsDrawing());
     PerRun<Scenes>().waitForLoads = false;
     PerRun<Scenes>().preloadPictures = true;
 
@@ -69,7 +71,8 @@ void Play(Options options) {
         while (const auto event = Window::Poll()) Handle(*event, engine);
         const Stopwatch::time_point now = Stopwatch::now();
         game.Tick(std::min<Seconds>(now - std::exchange(last, now), LongestFrame).count(), true);
-        if (!engine.IsPaused() && engine.DrewAnew()) window->Present();
+        if (!engine.IsPaused() && engine.DrewAnew() && !window->Present(engine.GetRenderer().ChangedParts()))
+            engine.GetRenderer().Invalidate();
         Window::KeepAwake(screen.keepAwake && !engine.IsPaused());
         // A little short of the period, so that a display of the same rate sets the pace instead.
         const Seconds period =

@@ -6,9 +6,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace Vorsa {
 namespace {
@@ -50,6 +53,27 @@ void StartVideo(Window::Place place) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(offscreen ? SDL_GetError() : NoDisplay);
+}
+
+/// Without a graphics card, Mesa's rasteriser draws with a thread for each core, and every thread it wakes for a frame
+/// costs the process more than it saves on a window of this size: the busiest City takes about a fifth less of the
+/// processor with four threads than with fifteen, and draws as fast. So it is given a thread for each quarter of
+/// 720 x 1280 pixels, at least two; the player's own setting holds. It takes no effect with a graphics card.
+void LimitSoftwareDrawingThreads(glm::ivec2 windowPixels) {
+    constexpr double PixelsEach = 720.0 * 1280 / 4;
+    const double wanted = std::ceil(static_cast<double>(windowPixels.x) * windowPixels.y / PixelsEach);
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const auto threads = std::clamp(static_cast<unsigned>(wanted), 2u, cores);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+bool HasWord(const char* text, std::string_view word) {
+    for (std::string_view rest = text ? text : ""; !rest.empty();) {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == word) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
 }
 
 glm::ivec2 FittedToDisplay(glm::ivec2 size) {
@@ -111,13 +135,33 @@ Window::Window(glm::ivec2 screenPixels, Place place)
     StartVideo(place);
     const bool desktop = place == Place::Desktop;
     const glm::ivec2 size = desktop ? FittedToDisplay(screenPixels) : screenPixels;
+    if (desktop) LimitSoftwareDrawingThreads(size);
     _window.reset(SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, desktop ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!_renderer) throw std::runtime_error(std::string("no window could be opened: ") + SDL_GetError());
-    if (SDL_RendererInfo info{}; !desktop && SDL_GetRendererInfo(_renderer.get(), &info) == 0 &&
-                                 std::string_view(info.name).starts_with("opengl"))
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return;
+    if (!desktop) {
         _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        return;
+    }
+    if (SDL_GetCurrentVideoDriver() != std::string_view("x11")) return;
+    // The window's GL context is current. Its drawable is the window itself.
+    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto currentDisplay = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions =
+        reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!getString || !currentDisplay || !currentDrawable || !extensions) return;
+    constexpr unsigned GlRenderer = 0x1F01;
+    const auto* renderer = reinterpret_cast<const char*>(getString(GlRenderer));
+    const std::string_view name = renderer ? renderer : "";
+    const bool software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+    _display = currentDisplay();
+    _drawable = currentDrawable();
+    if (!software || !_display || !_drawable || !HasWord(extensions(_display, 0), "GLX_MESA_copy_sub_buffer")) return;
+    _copySubBuffer = reinterpret_cast<decltype(_copySubBuffer)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 
 Window::~Window() {
@@ -131,12 +175,28 @@ void Window::SetIcon(const std::filesystem::path& png) {
     if (icon) SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
-void Window::Present() {
+bool Window::Present(std::span<const SDL_Rect> parts) {
+    if (_copySubBuffer) {
+        glm::ivec2 size{0};
+        SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+        // GL takes up a new size of the window only at a swap, which leaves nothing of the drawing.
+        if (size != std::exchange(_presentedSize, size)) {
+            SDL_RenderPresent(_renderer.get());
+            return false;
+        }
+        // Each copy flushes the drawing first. GL counts the window's rows from the bottom.
+        SDL_RenderFlush(_renderer.get());
+        const SDL_Rect whole{0, 0, size.x, size.y};
+        for (const SDL_Rect& part : parts.empty() ? std::span(&whole, 1) : parts)
+            _copySubBuffer(_display, _drawable, part.x, size.y - part.y - part.h, part.w, part.h);
+        return true;
+    }
     SDL_RenderPresent(_renderer.get());
     if (_finish) {
         SDL_RenderFlush(_renderer.get());
         _finish();
     }
+    return true;
 }
 
 void Window::KeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -52,9 +54,16 @@ public:
 
     SDL_Renderer* Surface() const { return _renderer.get(); }
     void SetIcon(const std::filesystem::path& png);
-    /// Offscreen, also waits until the frame is drawn: nothing else there makes the driver draw it, and the frames
-    /// it holds back pile up.
-    void Present();
+    /// Whether the window shows just the parts of the drawing that `Present` is given and keeps all of it as it is
+    /// from frame to frame, so that a frame need only draw what changed. Only without a graphics card, where every
+    /// pixel drawn costs the processor, and where the desktop's GL can copy a part of the drawing to the window
+    /// (GLX_MESA_copy_sub_buffer): the drawing is then never swapped away.
+    bool KeepsDrawing() const { return _copySubBuffer != nullptr; }
+    /// Shows the frame drawn: where the window keeps its drawing, only the `parts` given, in the window's pixels from
+    /// its top left, or all of it when none are. Offscreen, also waits until the frame is drawn: nothing else there
+    /// makes the driver draw it, and the frames it holds back pile up. False when the window let go of its drawing,
+    /// as it does once it has a new size, so that the next frame is to be drawn anew.
+    bool Present(std::span<const SDL_Rect> parts = {});
     static void KeepAwake(bool awake);
     /// The next event that matters to the game, if one is waiting.
     static std::optional<WindowEvent> Poll();
@@ -63,6 +72,11 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     void (*_finish)() = nullptr;
+    /// The desktop's GL copying a part of the drawing to the window, which it needs to be given.
+    void (*_copySubBuffer)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
+    glm::ivec2 _presentedSize{0};
 };
 
 } // namespace Vorsa

@@ -29,6 +29,11 @@ protected:
 #endif
     Window window{PerRun<Screen>().pixels, Window::Place::Offscreen};
     Renderer& renderer = engine.GetRenderer();
+
+    /// How a frame is shown from what was drawn before: from the kept picture, or drawn only where it changed over the
+    /// last frame, which the window keeps.
+    enum class Mending { FromPicture, OverTheLastFrame };
+    void ExpectMendedFramesToMatchFramesDrawnAnew(Mending mending);
 };
 
 TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChangesOrThePictureIsLost) {
@@ -57,7 +62,12 @@ TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChange
     }));
 }
 
-TEST_F(RendererTest, AKeptPictureMendedWhereTheFrameChangedShowsJustWhatTheFrameDrawnAnewDoes) {
+void RendererTest::ExpectMendedFramesToMatchFramesDrawnAnew(Mending mending) {
+    const auto mend = [&](bool on) {
+        renderer.SetKeepsPicture(on && mending == Mending::FromPicture);
+        renderer.SetDrawsOnlyChanges(on && mending == Mending::OverTheLastFrame);
+    };
+    mend(true);
     Make("name: Camera\nCamera: {background: '#203040'}\n");
     // Translucent layers over most of the screen make a frame dear to draw anew; the background shows above and
     // below them. Small things turn and move over both, by an opaque one that stays, and an opaque one slides a
@@ -101,16 +111,25 @@ TEST_F(RendererTest, AKeptPictureMendedWhereTheFrameChangedShowsJustWhatTheFrame
         move(frame);
         engine.RunFrame(FrameSeconds, true);
         ASSERT_TRUE(renderer.Mended()) << "frame " << frame;
+        EXPECT_EQ(renderer.ChangedParts().empty(), mending == Mending::FromPicture);
         const Bitmap mended = renderer.ReadBack();
-        renderer.SetKeepsPicture(false);
+        mend(false);
         engine.Draw();
         const Bitmap anew = renderer.ReadBack();
-        renderer.SetKeepsPicture(true);
+        mend(true);
         ASSERT_EQ(mended.pixels.size(), anew.pixels.size());
         // Where a polygon is cut at a tile's edge, a pixel whose middle lies on one of its own edges may fall to
         // either side; a stale or missing part would be hundreds.
         EXPECT_LE(differing(mended, anew), 8) << "frame " << frame;
     }
+}
+
+TEST_F(RendererTest, AKeptPictureMendedWhereTheFrameChangedShowsJustWhatTheFrameDrawnAnewDoes) {
+    ExpectMendedFramesToMatchFramesDrawnAnew(Mending::FromPicture);
+}
+
+TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedOverTheLastShowsJustWhatTheFrameDrawnAnewDoes) {
+    ExpectMendedFramesToMatchFramesDrawnAnew(Mending::OverTheLastFrame);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace Vorsa {
@@ -103,10 +105,14 @@ void Atlas::Tidy() {
     if (_drawingsSinceClear < SettlingDrawings && ++_drawingsSinceClear == SettlingDrawings) {
         _offered.clear();
         _sparePages.clear();
+        // The freed bitmaps lie among what stays, where the allocator would keep them.
+        malloc_trim(0);
     }
     if (++_drawings % SettlingDrawings == 0) LetIdlePagesGo();
     if (HeldPages() > MaxPages || (_packedPlain && !WantsPlain(displayScale) && !_regions.empty())) Clear();
 }
+
+bool Atlas::Settled() const { return _drawingsSinceClear >= SettlingDrawings; }
 
 void Atlas::LetIdlePagesGo() {
     for (size_t page = 0; page < _pages.size(); ++page) {

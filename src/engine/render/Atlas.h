@@ -45,6 +45,9 @@ public:
     /// nothing has drawn from for a while, and starts afresh if too many pages have piled up or the display has grown.
     void Tidy();
 
+    /// Whether the scene has settled since the last `Clear`: the offered bitmaps and spare pages that it did not take
+    /// have been let go, and what decoding them took given back to the system.
+    bool Settled() const;
     /// The pictures that the scene opened with: those first drawn soon after the last `Clear`.
     const std::vector<std::string>& OpeningPictures() const { return _openingPictures; }
 

@@ -35,6 +35,9 @@ bool HasLetterbox(SDL_Renderer* target) {
     return logical != glm::ivec2(0) && glm::any(glm::lessThan(glm::vec2(logical) * scale + 0.5f, glm::vec2(output)));
 }
 
+/// Beyond what the frame's polygons cover, clipping it to the tiles changed would cost more than it could save.
+constexpr float FarFromPaying = 1.2f;
+
 SDL_BlendMode BlendModeOf(Blend blend) {
     switch (blend) {
     case Blend::Add: return SDL_BLENDMODE_ADD;
@@ -85,7 +88,8 @@ bool Renderer::Submit() {
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : Letterbox;
     _mended = false;
-    if (!_keepsPicture) {
+    _changedParts.clear();
+    if (!_keepsPicture && !_drawsOnlyChanges) {
         Clear(background);
         Draw(_list.Batches());
         return true;
@@ -96,6 +100,14 @@ bool Renderer::Submit() {
     _drawnBackground = background;
     _pagesBegunWhenDrawn = pagesBegun;
     if (_changes.IsEmpty() && _shown) return false;
+    if (_drawsOnlyChanges) {
+        _mended = std::exchange(_shown, true) && DrawChanges(background);
+        if (!_mended) {
+            Clear(background);
+            Draw(_list.Batches());
+        }
+        return true;
+    }
     _shown = true;
     _mended = Mend(background);
     if (!_mended) {
@@ -147,7 +159,6 @@ bool Renderer::Mend(Color background) {
     const float covered = _changes.CoveredShare();
     const float copied = 1 - _changes.ChangedShare();
     // Far from paying, the frame is not clipped to tell by how much.
-    constexpr float FarFromPaying = 1.2f;
     float ratio = (_changes.ChangedShare() * covered + copied) / covered;
     const bool clipped = ratio < FarFromPaying;
     if (clipped) {
@@ -156,6 +167,8 @@ bool Renderer::Mend(Color background) {
     }
     _mendingCost += (ratio - _mendingCost) * Averaging;
     if (_mendingCost >= (_pictureHolds ? 1 : WorthBeginning)) return false;
+    // A picture is begun once a new scene has settled, so that its memory comes after what the scene's load took.
+    if (!_picture && !PerRun<Atlas>().Settled()) return false;
     if (!clipped) _changes.Clip(_list.Batches(), glm::vec2(1), _clipping);
     _framesUnmended = 0;
 
@@ -172,26 +185,9 @@ bool Renderer::Mend(Color background) {
         _pictureSize = size;
         _changes.HoldNothing();
     }
-    // Rectangles of one texture or colour in one call, as two triangles each.
-    const auto drawRects = [&](std::span<const Rect> rects, glm::vec2 by, SDL_Texture* texture, glm::vec2 toUv) {
-        if (rects.empty()) return;
-        _rectCorners.clear();
-        _rectIndices.clear();
-        const SDL_Color color = texture ? SDL_Color{255, 255, 255, 255} : Opaque(background);
-        for (const Rect& rect : rects) {
-            const int first = static_cast<int>(_rectCorners.size());
-            for (const glm::vec2 corner :
-                 {rect.min, glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)}) {
-                const glm::vec2 position = corner * by;
-                const glm::vec2 uv = corner * toUv;
-                _rectCorners.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
-            }
-            for (const int corner : {0, 1, 2, 0, 2, 3}) _rectIndices.push_back(first + corner);
-        }
-        SDL_RenderGeometry(_target, texture, _rectCorners.data(), static_cast<int>(_rectCorners.size()),
-                           _rectIndices.data(), static_cast<int>(_rectIndices.size()));
+    const auto fill = [&](std::span<const Rect> rects, glm::vec2 by) {
+        DrawRects(rects, by, nullptr, glm::vec2(0), background);
     };
-    const auto fill = [&](std::span<const Rect> rects, glm::vec2 by) { drawRects(rects, by, nullptr, glm::vec2(0)); };
     // The window: its letterbox cleared and what changed drawn; then what stays the same, drawn into the picture
     // where it lacks it, and copied from there. The renderer takes a copy of what it is given to draw, so the clipping
     // serves both.
@@ -207,10 +203,56 @@ bool Renderer::Mend(Color background) {
         SDL_SetRenderTarget(_target, nullptr);
     }
     _changes.Select(ChangedArea::Tiles::Unchanged);
-    drawRects(_changes.Rects(), glm::vec2(1), _picture.get(), 1.0f / glm::vec2(PerRun<Screen>().pixels));
+    DrawRects(_changes.Rects(), glm::vec2(1), _picture.get(), 1.0f / glm::vec2(PerRun<Screen>().pixels), background);
     _changes.HoldUnchanged();
     _pictureHolds = true;
     return true;
+}
+
+bool Renderer::DrawChanges(Color background) {
+    const float covered = _changes.CoveredShare();
+    if (_changes.ChangedShare() >= FarFromPaying * covered) return false;
+    _changes.Clip(_list.Batches(), glm::vec2(1), _clipping);
+    if (_clipping.drawnShare >= covered) return false;
+    DrawRects(_clipping.bare, glm::vec2(1), nullptr, glm::vec2(0), background);
+    Draw(_clipping.Batches());
+
+    // On the window, a tile's edge may fall within a pixel: each part takes every pixel that it reaches.
+    glm::vec2 scale{1};
+    SDL_RenderGetScale(_target, &scale.x, &scale.y);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_target, &viewport);
+    glm::ivec2 output{0};
+    SDL_GetRendererOutputSize(_target, &output.x, &output.y);
+    const glm::vec2 offset(viewport.x, viewport.y);
+    for (const Rect& rect : _changes.Rects()) {
+        const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor((rect.min + offset) * scale)), glm::ivec2(0), output);
+        const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil((rect.max + offset) * scale)), glm::ivec2(0), output);
+        if (glm::all(glm::lessThan(min, max))) _changedParts.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
+    }
+    return true;
+}
+
+std::span<const SDL_Rect> Renderer::ChangedParts() const { return _changedParts; }
+
+void Renderer::DrawRects(std::span<const Rect> rects, glm::vec2 by, SDL_Texture* texture, glm::vec2 toUv,
+                         Color background) {
+    if (rects.empty()) return;
+    _rectCorners.clear();
+    _rectIndices.clear();
+    const SDL_Color color = texture ? SDL_Color{255, 255, 255, 255} : Opaque(background);
+    for (const Rect& rect : rects) {
+        const int first = static_cast<int>(_rectCorners.size());
+        for (const glm::vec2 corner :
+             {rect.min, glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)}) {
+            const glm::vec2 position = corner * by;
+            const glm::vec2 uv = corner * toUv;
+            _rectCorners.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
+        }
+        for (const int corner : {0, 1, 2, 0, 2, 3}) _rectIndices.push_back(first + corner);
+    }
+    SDL_RenderGeometry(_target, texture, _rectCorners.data(), static_cast<int>(_rectCorners.size()),
+                       _rectIndices.data(), static_cast<int>(_rectIndices.size()));
 }
 
 Bitmap Renderer::ReadBack() const {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -31,12 +32,20 @@ public:
     /// changed and copy the rest, and leaves out a frame that repeats the last: for a window that keeps what it shows
     /// until it presents a new one. Without a graphics card, a frame costs the pixels drawn.
     void SetKeepsPicture(bool keeps) { _keepsPicture = keeps; }
+    /// For a window that keeps what it drew from frame to frame and shows the parts that it is given: `Submit` then
+    /// draws of a frame just what changed, over the last one, and `ChangedParts` gives where, with no picture of
+    /// its own. It also leaves out a frame that repeats the last.
+    void SetDrawsOnlyChanges(bool only) { _drawsOnlyChanges = only; }
+    /// Where the last frame submitted differs from the one before it, in the window's pixels from its top left; none
+    /// when it was drawn anew, and all of it is to be shown.
+    std::span<const SDL_Rect> ChangedParts() const;
     /// The window lost its picture, or took a new size: the next frame is shown whatever it holds.
     void Invalidate() { _shown = false; }
     /// Draws the list, letterboxed; the window presents it. False when it drew nothing, the frame repeating the last
     /// one, so that there is nothing new to present.
     bool Submit();
-    /// Whether the last frame submitted was shown from the kept picture, rather than drawn anew or left out.
+    /// Whether the last frame submitted was shown from the kept picture, or drawn only where it changed, rather than
+    /// drawn anew or left out.
     bool Mended() const { return _mended; }
     /// What was just submitted.
     Bitmap ReadBack() const;
@@ -49,11 +58,18 @@ private:
     /// there, and draws the rest on the window. False, leaving the picture behind, where drawing the frame anew costs
     /// less.
     bool Mend(Color background);
+    /// Draws over the last frame the tiles that changed. False, drawing nothing, where drawing the frame anew costs
+    /// less.
+    bool DrawChanges(Color background);
+    /// Rectangles of one texture, or of the background, in one call, as two triangles each.
+    void DrawRects(std::span<const Rect> rects, glm::vec2 by, SDL_Texture* texture, glm::vec2 toUv, Color background);
 
     SDL_Renderer* _target = nullptr;
     VisualList _visuals;
     DrawList _list;
     bool _keepsPicture = false;
+    bool _drawsOnlyChanges = false;
+    std::vector<SDL_Rect> _changedParts;
     /// While the picture is kept: it, the size it was made for, whether it holds what stayed the same in the last
     /// frame, and whether the window shows the last frame.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture{nullptr, nullptr};
