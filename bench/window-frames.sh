@@ -4,10 +4,11 @@
 # What a frame costs in a real window without a graphics card. Starts a virtual display and, for each scene below,
 # plays the game there (vorsa-window-frames) on the busiest City that the launch benchmark builds, or on a new game for
 # the comic strip, and prints the processor time of the whole process a frame, the fragments that the rasteriser
-# shaded a frame (Mesa's GALLIUM_HUD, in a second run of the same scene) as a multiple of the screen's pixels, and the
-# frame rate, each over SECONDS (10 by default), for the SCENEs named or all of them. Three baselines come first: a
-# bare window that only clears, one that draws one translucent picture over the whole screen, and one that draws it
-# opaque without blending (vorsa-bare-window).
+# shaded a frame drawn (GL's pipeline statistics, in a second run of the same scene) as a multiple of the screen's
+# pixels, and the frame rate, each over SECONDS (10 by default), for the SCENEs named or all of them. Three baselines
+# come first: a bare window that only clears, one that draws one translucent picture over the whole screen, and one
+# that draws it opaque without blending (vorsa-bare-window); their fragments are those of Mesa's GALLIUM_HUD, the
+# same count, which runs at each swap of a window.
 # With --shots it writes each scene's screenshot instead, at 720x1280 and 1080x2340, through the driver, to compare
 # before and after a change of the drawing: compare -metric AE -fuzz 2% BEFORE.png AFTER.png null:
 # Needs Xvfb and Mesa.
@@ -98,8 +99,7 @@ with_hud() {
   GALLIUM_HUD=ps-invocations GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR=$scratch/hud "$@" >/dev/null
 }
 report() {
-  local millions
-  millions=$(fragments)
+  local millions=$2
   awk -v name="$1" -v cpu="$(field cpu_ms_per_frame)" -v fps="$(field frames_per_second)" -v m="$millions" \
     -v screen="$screen_pixels" \
     'BEGIN {printf "%-14s %8.1f ms %8.2f M %6.2f x %7.1f\n", name, cpu, m, m * 1e6 / screen, fps}'
@@ -110,12 +110,12 @@ printf '%-14s %11s %10s %8s %7s\n' scene "CPU/frame" fragments screen "frames/s"
 for mode in clear picture opaque; do
   build/release/vorsa-bare-window "$mode" "$seconds" >"$scratch/out"
   with_hud build/release/vorsa-bare-window "$mode" "$(((seconds + 1) / 2))"
-  report "bare-$mode"
+  report "bare-$mode" "$(fragments)"
 done
 for scene in "${scenes[@]}"; do
   IFS='|' read -r name save lines <<<"$scene"
   on_scene "$save" "$lines" build/release/vorsa-window-frames "$seconds" >"$scratch/out"
-  with_hud on_scene "$save" "$lines" build/release/vorsa-window-frames "$(((seconds + 1) / 2))"
-  report "$name"
+  on_scene "$save" "$lines" build/release/vorsa-window-frames --fragments "$(((seconds + 1) / 2))" >"$scratch/counted"
+  report "$name" "$(awk '$1 == "fragments_per_frame" {printf "%.2f", $2 / 1e6}' "$scratch/counted")"
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
