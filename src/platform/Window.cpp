@@ -56,9 +56,10 @@ void StartVideo(Window::Place place) {
 }
 
 /// Without a graphics card, Mesa's rasteriser draws with a thread for each core, and every thread it wakes for a frame
-/// costs the process more than it saves on a window of this size: the busiest City takes about a fifth less of the
-/// processor with four threads than with fifteen, and draws as fast. So it is given a thread for each quarter of
-/// 720 x 1280 pixels, at least two; the player's own setting holds. It takes no effect with a graphics card.
+/// costs the process more than it saves on a window of this size: with four threads instead of fifteen, one picture
+/// over a window of 720 x 1280 costs a quarter less of the processor and the busiest City a tenth less, and both keep
+/// 60 frames a second. So it is given a thread for each quarter of those pixels, at least two; the player's own
+/// setting holds. It takes no effect with a graphics card.
 void LimitSoftwareDrawingThreads(glm::ivec2 windowPixels) {
     constexpr double PixelsEach = 720.0 * 1280 / 4;
     const double wanted = std::ceil(static_cast<double>(windowPixels.x) * windowPixels.y / PixelsEach);
@@ -184,7 +185,8 @@ bool Window::Present(std::span<const SDL_Rect> parts) {
             SDL_RenderPresent(_renderer.get());
             return false;
         }
-        // Each copy flushes the drawing first. GL counts the window's rows from the bottom.
+        // SDL hands GL what it holds back, and each copy has GL finish the drawing first. GL counts the window's rows
+        // from the bottom.
         SDL_RenderFlush(_renderer.get());
         const SDL_Rect whole{0, 0, size.x, size.y};
         for (const SDL_Rect& part : parts.empty() ? std::span(&whole, 1) : parts)

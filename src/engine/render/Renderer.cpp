@@ -35,9 +35,6 @@ bool HasLetterbox(SDL_Renderer* target) {
     return logical != glm::ivec2(0) && glm::any(glm::lessThan(glm::vec2(logical) * scale + 0.5f, glm::vec2(output)));
 }
 
-/// Beyond what the frame's polygons cover, clipping it to the tiles changed would cost more than it could save.
-constexpr float FarFromPaying = 1.2f;
-
 SDL_BlendMode BlendModeOf(Blend blend) {
     switch (blend) {
     case Blend::Add: return SDL_BLENDMODE_ADD;
@@ -159,6 +156,7 @@ bool Renderer::Mend(Color background) {
     const float covered = _changes.CoveredShare();
     const float copied = 1 - _changes.ChangedShare();
     // Far from paying, the frame is not clipped to tell by how much.
+    constexpr float FarFromPaying = 1.2f;
     float ratio = (_changes.ChangedShare() * covered + copied) / covered;
     const bool clipped = ratio < FarFromPaying;
     if (clipped) {
@@ -210,10 +208,11 @@ bool Renderer::Mend(Color background) {
 }
 
 bool Renderer::DrawChanges(Color background) {
-    const float covered = _changes.CoveredShare();
-    if (_changes.ChangedShare() >= FarFromPaying * covered) return false;
+    // Where nearly all of it changed, as while the tower scrolls, clipping the frame saves too little to pay for it.
+    constexpr float MostlyChanged = 0.9f;
+    if (_changes.ChangedShare() > MostlyChanged) return false;
     _changes.Clip(_list.Batches(), glm::vec2(1), _clipping);
-    if (_clipping.drawnShare >= covered) return false;
+    if (_clipping.drawnShare >= _changes.CoveredShare()) return false;
     DrawRects(_clipping.bare, glm::vec2(1), nullptr, glm::vec2(0), background);
     Draw(_clipping.Batches());
 
