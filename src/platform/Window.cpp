@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -185,12 +186,24 @@ bool Window::Present(std::span<const SDL_Rect> parts) {
             SDL_RenderPresent(_renderer.get());
             return false;
         }
-        // SDL hands GL what it holds back, and each copy has GL finish the drawing first. GL counts the window's rows
-        // from the bottom.
+        // SDL hands GL what it holds back, and each copy has GL finish the drawing first. A copy costs more to make
+        // than a few more pixels in it: the parts are gathered into the bounds of those that begin in each eighth of
+        // the window's rows. GL counts the rows from the bottom.
         SDL_RenderFlush(_renderer.get());
-        const SDL_Rect whole{0, 0, size.x, size.y};
-        for (const SDL_Rect& part : parts.empty() ? std::span(&whole, 1) : parts)
-            _copySubBuffer(_display, _drawable, part.x, size.y - part.y - part.h, part.w, part.h);
+        constexpr int Bands = 8;
+        std::array<SDL_Rect, Bands> bounds{};
+        if (parts.empty()) bounds[0] = {0, 0, size.x, size.y};
+        for (const SDL_Rect& part : parts) {
+            SDL_Rect& band =
+                bounds[static_cast<size_t>(std::clamp(part.y * Bands / std::max(size.y, 1), 0, Bands - 1))];
+            if (band.w == 0)
+                band = part;
+            else
+                SDL_UnionRect(&band, &part, &band);
+        }
+        for (const SDL_Rect& band : bounds)
+            if (band.w > 0 && band.h > 0)
+                _copySubBuffer(_display, _drawable, band.x, size.y - band.y - band.h, band.w, band.h);
         return true;
     }
     SDL_RenderPresent(_renderer.get());
