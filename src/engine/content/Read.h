@@ -105,7 +105,7 @@ template <class T> void Read(const Value& value, Ref<T>& out, Node* origin) {
 const Value& WithInheritedEntries(const Value& map);
 
 /// Fails at `map` unless `entries`, its entries with the inherited ones, give every one of the fields, and none of them
-/// empty; an empty file fails too.
+/// empty. The library has already refused an empty file.
 void CheckConfigEntries(const Value& map, const Value& entries, std::span<const char* const> required,
                         const std::type_info& type);
 
