@@ -48,6 +48,7 @@ void Handle(const WindowEvent& event, Engine& engine) {
 void Play(Options options) {
     // From the first moment, so that a terminal closed during the start-up is a quit too.
     WatchHangUp();
+    IgnoreClosedPipes();
     options.engine.audio = AudioOutput::Device;
     options.engine.seed = std::random_device()();
     const Display display;

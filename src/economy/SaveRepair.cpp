@@ -2,6 +2,7 @@
 
 #include "core/data/HashedData.h"
 #include "economy/VorsaContext.h"
+#include "economy/balance/GameBalance.h"
 #include "economy/records/Task.h"
 #include "economy/records/WantedPerson.h"
 #include "economy/setup/BonusesSetup.h"
@@ -62,7 +63,7 @@ void RepairLocation(VorsaDataHelper& store, const LocationData& data) {
         Correct("Workplace.Purchased", workplace->Purchased, true);
         if (!isFloor || workplace->Number < 1 || workplace->Number > data.MaxRobberyCount)
             Correct("Workplace.Number", workplace->Number, isFloor ? floors : 1);
-        Limit("Workplace.Level", workplace->Level, 1, Unlimited);
+        Limit("Workplace.Level", workplace->Level, 1, GameBalance::HighestLevel);
         Limit("Workplace.BagMoney", workplace->BagMoney, 0, MaxMoney);
     }
 }

@@ -13,6 +13,8 @@ extern "C" void NoteHangUp(int) { hungUp = 1; }
 
 void WatchHangUp() { std::signal(SIGHUP, NoteHangUp); }
 
+void IgnoreClosedPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 bool TakeHangUp() {
     if (hungUp == 0) return false;
     hungUp = 0;

@@ -7,5 +7,8 @@ namespace Vorsa {
 void WatchHangUp();
 /// Whether SIGHUP came since the last call.
 bool TakeHangUp();
+/// A standard output whose reader has gone (`vorsa | head`) sends SIGPIPE at the next write, which would end the game
+/// without its quit. Ignored, the write fails and the log line is lost, but the game plays on.
+void IgnoreClosedPipes();
 
 } // namespace Vorsa

@@ -76,6 +76,27 @@ TEST_F(Content, AnEmptyFileIsAnErrorThatNamesIt) {
                 testing::ThrowsMessage<ContentError>("Scenes/Blank: the file is empty"));
 }
 
+TEST_F(Content, AnAliasIsCopiedWhereItIsUsedUnlessItHoldsItselfOrGrowsWithoutEnd) {
+    const Value shared = Value::Parse("a: &a [1, {b: 2}]\nc: *a\n", "Test");
+    EXPECT_EQ(shared["c"].items.size(), 2u);
+    EXPECT_EQ(shared["c"].items[1]["b"].text, "2");
+
+    // Ten lines of ten aliases each to the line before: ten billion values from a kilobyte.
+    std::string growing = "l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int line = 1; line < 10; ++line)
+        growing +=
+            fmt::format("l{0}: &l{0} [{1}]\n", line, fmt::join(std::vector(10, fmt::format("*l{}", line - 1)), ", "));
+    const std::pair<std::string, std::string> damaged[]{
+        {"x: &a [*a]\n", "Test:1: an alias stands for a value that holds it"},
+        {"top:\n  x: &a\n    y: [1, *a]\n", "Test:3: an alias stands for a value that holds it"},
+        {growing, "aliases make the file more than 100000 values long"},
+    };
+    for (const auto& [text, message] : damaged)
+        EXPECT_THAT([&] { Value::Parse(text, "Test"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+            << text;
+}
+
 TEST_F(Content, AConfigurationWithoutWhatTheRulesNeedNamesTheFileAndLine) {
     ContentLibrary& library = PerRun<ContentLibrary>();
     library.Define("Config/Test/Catalogue", "# Bonuses\nBonusesData: []\nBonusesSetData: [{PriceInDiamonds: 1}]\n");

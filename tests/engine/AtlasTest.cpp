@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
+#include "platform/Files.h"
 #include "support/EngineTest.h"
 
 namespace Vorsa {
@@ -39,6 +40,14 @@ TEST_F(AtlasTest, SmallDisplaysGetPlainCopiesAndAGrownOneHasEverythingPackedFine
     atlas.worldZoom = 1;
     atlas.Tidy();
     EXPECT_NEAR(PackedWidth(atlas, "Icons/coin"), fineIcon, 1);
+}
+
+TEST_F(AtlasTest, ADamagedPictureIsAnErrorThatNamesItsFile) {
+    const std::filesystem::path file = BakedFolder() / "AtlasTest-damaged.png";
+    ReplaceFile(file, "\x89PNG\r\n\x1a\n cut short");
+    EXPECT_THAT([] { Bitmap::LoadPicture("AtlasTest-damaged"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(file.string() + ": ")));
+    std::filesystem::remove(file);
 }
 
 TEST_F(AtlasTest, BitmapsDecodedAheadAreTakenOnlyWhileTheDisplayWantsWhatTheyAre) {

@@ -8,7 +8,13 @@
 
 #include <gmock/gmock.h>
 
+#include <spdlog/sinks/ansicolor_sink.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <array>
 #include <csignal>
+#include <cstdio>
 
 namespace Vorsa {
 namespace {
@@ -49,6 +55,22 @@ TEST(Platform, AClosedTerminalIsNotedForTheQuitInsteadOfEndingTheGame) {
     std::raise(SIGHUP);
     EXPECT_TRUE(TakeHangUp());
     EXPECT_FALSE(TakeHangUp());
+}
+
+TEST(Platform, AStandardOutputWithoutAReaderLosesTheLogButNotTheGame) {
+    IgnoreClosedPipes();
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    close(ends[0]);
+    FILE* output = fdopen(ends[1], "w");
+    ASSERT_NE(output, nullptr);
+    spdlog::logger logger("closed", std::make_shared<spdlog::sinks::ansicolor_sink<spdlog::details::console_mutex>>(
+                                        output, spdlog::color_mode::always));
+    logger.flush_on(spdlog::level::info);
+    EXPECT_NO_THROW(logger.info("a line that nobody reads"));
+    EXPECT_EQ(write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    std::fclose(output);
 }
 
 TEST(Platform, RefusesAFolderThatIsInUseOrCannotBeWrittenAndSweepsTheDraftsOfKilledGames) {

@@ -2,10 +2,12 @@
 #include "core/cloud/Snapshot.h"
 #include "core/data/SqlManager.h"
 #include "core/util/Now.h"
+#include "economy/balance/GameBalance.h"
 #include "economy/income/IncomeUtils.h"
 #include "economy/wallet/PlayerState.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
+#include "location/town/CityBalance.h"
 #include "platform/Files.h"
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
@@ -104,6 +106,34 @@ TEST_F(SavesTest, AConfigurationFileThatLostItsContentEndsTheLaunchBeforeTheSave
     game.Relaunch();
     game.UntilScene("MainScene");
     EXPECT_EQ(City().RobberiesCount(), 3);
+}
+
+TEST_F(SavesTest, LevelsBeyondTheBalanceAreBroughtBackToItsLastWithALogLine) {
+    Context::DataHelper().SetLong("Current_boat_upgrade_id", int64_t{1} << 40);
+    game.Quit();
+    {
+        SqlManager database(dataFolder.Path() / "vorsa.db");
+        for (const char* table : {"Robbery", "Collecting", "Delivering"})
+            database.Execute(std::string("UPDATE ") + table + " SET Level = 1e300");
+    }
+    const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(100);
+    spdlog::default_logger()->sinks().push_back(log);
+    game.Relaunch();
+    game.UntilScene("MainScene");
+    EXPECT_EQ(CityBalance::GetLevel(CityUpgradeType::Boat), 200);
+    spdlog::default_logger()->sinks().pop_back();
+
+    const auto workplaces = Store().GetAllWorkplaces(LocationType::City);
+    ASSERT_EQ(workplaces.size(), 5u);
+    for (const auto& workplace : workplaces) EXPECT_EQ(workplace->Level, GameBalance::HighestLevel);
+    EXPECT_EQ(Context::DataHelper().GetLong("Current_boat_upgrade_id"), 200);
+    const auto lines = log->last_formatted();
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                        return line.find("Workplace.Level is out of range") != std::string::npos;
+                                    }),
+              5);
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Current_boat_upgrade_id line is out of range")));
 }
 
 struct Damage {

@@ -4,6 +4,7 @@
 #include "economy/records/Manager.h"
 #include "economy/records/Task.h"
 #include "engine/content/Read.h"
+#include "platform/Files.h"
 #include "progression/RewardsTest.h"
 #include "progression/chests/ChestLoot.h"
 #include "progression/chests/ChestsSetup.h"
@@ -75,6 +76,22 @@ TEST_F(ChestsTest, EachKindOpensOnceAndCountsOnceForTasks) {
     }
     EXPECT_GT(Cash(), cashBefore);
     EXPECT_DOUBLE_EQ(MoneyTaskProgress() - progressBefore, Cash() - cashBefore);
+}
+
+TEST_F(ChestsTest, MoreItemsThanTheViewHasSlotsIsAnErrorAtTheFieldAndGrantsNothing) {
+    const std::string shown = "content/Config/Chests.yaml";
+    std::string text = ReadWholeFile(ContentFolder() / "Config/Chests.yaml").value();
+    text.replace(text.find("ItemsCount: 3"), std::string_view("ItemsCount: 3").size(), "ItemsCount: 100000");
+    PerRun<ContentLibrary>().Adopt({{"Config/Chests", std::make_shared<const Value>(Value::Parse(text, shown))}});
+    ASSERT_EQ(LoadConfig<ChestsSetup>("Config/Chests").Get(ChestType::BRONZE).ItemsCount, 100000);
+    ChestUtils::AddChests(ChestType::BRONZE, 1);
+    const double cash = Cash();
+
+    EXPECT_THAT([] { Dialogs().ShowOpenChestDialog(ChestType::BRONZE); },
+                testing::ThrowsMessage<ContentError>(
+                    shown + ":4: Chest: 'ItemsCount' is 100000, more than the 3 slots of the chest's view"));
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_EQ(ChestUtils::GetChestsCount(ChestType::BRONZE), 1);
 }
 
 TEST_F(ChestsTest, TheLaboratorySellsForDiamondsAndForAVideoEveryEightHours) {

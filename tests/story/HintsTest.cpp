@@ -20,6 +20,8 @@
 #include "support/CityTest.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 
+#include <functional>
+
 namespace Vorsa {
 
 namespace {
@@ -106,45 +108,63 @@ TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIsAndBesideAnyDialog)
     game.Wait(2);
     EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text"));
 
-    Press("BottomBar/Stats");
-    const Rect cloud = areaOf("BossCloud/Cloud/Text");
-    EXPECT_FALSE(cloud.IsEmpty());
-    EXPECT_FALSE(cloud.Overlaps(areaOf("dialog_stats/Frame")));
-    Press("Frame/Close");
-
-    // A dialog without a frame leaves the cloud room beside its texts and buttons, and the cloud stays in front.
-    VorsaDialogsContainer::Current().ShowGetPrizeDialog("", "", PrizeItem::OfDiamonds(5), {}, true);
-    game.Wait(1);
-    const Rect beside = areaOf("BossCloud/Cloud");
-    for (const char* content : {"dialog_get_prize/Collect", "dialog_get_prize/Ribbon", "dialog_get_prize/Amount"})
-        EXPECT_FALSE(beside.Overlaps(areaOf(content))) << content;
-    const std::vector<Sight::Thing> drawn = Sight::Everything();
-    const auto depthOf = [&](const std::string& end) {
-        return std::ranges::find_if(drawn,
-                                    [&](const Sight::Thing& thing) { return thing.node->Path().ends_with(end); }) -
-               drawn.begin();
+    const auto inFront = [](const std::string& front, const std::string& back) {
+        const std::vector<Sight::Thing> drawn = Sight::Everything();
+        const auto depthOf = [&](const std::string& end) {
+            return std::ranges::find_if(drawn,
+                                        [&](const Sight::Thing& thing) { return thing.node->Path().ends_with(end); }) -
+                   drawn.begin();
+        };
+        return depthOf(front) > depthOf(back);
     };
-    EXPECT_GT(depthOf("BossCloud/Cloud/Text"), depthOf("dialog_get_prize/Backdrop"));
-    Press("Collect");
-    game.Wait(2);
-
-    // A dialog too tall to leave room for the pointers at its edges still keeps its title and close button readable.
-    VorsaDialogsContainer::Current().ShowDailyPrizesDialog();
-    game.Wait(1);
-    for (const char* content : {"dialog_daily_prizes/Frame/Ribbon", "dialog_daily_prizes/Frame/Close"})
-        EXPECT_FALSE(areaOf("BossCloud/Cloud").Overlaps(areaOf(content))) << content;
-    Press("dialog_daily_prizes/Frame/Close");
-
-    // An opened chest has no frame of its own: the cloud keeps clear of its title and buttons, not of the frame of the
-    // chest list beneath it.
-    ChestUtils::AddChests(ChestType::BRONZE, 1);
-    VorsaDialogsContainer::Current().ShowChestsListDialog();
-    game.Wait(1);
-    ASSERT_TRUE(VorsaDialogsContainer::Current().ShowOpenChestDialog(ChestType::BRONZE));
-    game.Wait(1);
-    for (const char* content : {"dialog_chest_opened/Bronze/Ribbon", "dialog_chest_opened/Skip"}) {
-        ASSERT_FALSE(areaOf(content).IsEmpty()) << content;
-        EXPECT_FALSE(areaOf("BossCloud/Cloud").Overlaps(areaOf(content))) << content;
+    struct Opening {
+        const char* name;
+        std::function<void()> open;
+        /// What the cloud leaves readable.
+        std::vector<std::string> clearOf;
+        /// What it is drawn in front of, if anything.
+        std::string behind;
+        std::string close;
+    };
+    const Opening openings[]{
+        {"stats", [&] { Press("BottomBar/Stats"); }, {"dialog_stats/Frame"}, "", "Frame/Close"},
+        // A dialog without a frame leaves the cloud room beside its texts and buttons.
+        {"prize",
+         [] { VorsaDialogsContainer::Current().ShowGetPrizeDialog("", "", PrizeItem::OfDiamonds(5), {}, true); },
+         {"dialog_get_prize/Collect", "dialog_get_prize/Ribbon", "dialog_get_prize/Pedestal/Prize/Amount"},
+         "dialog_get_prize/Backdrop",
+         "Collect"},
+        // Too tall to leave room for the pointers at its edges, it still keeps its title and close button readable.
+        {"daily prizes",
+         [] { VorsaDialogsContainer::Current().ShowDailyPrizesDialog(); },
+         {"dialog_daily_prizes/Frame/Ribbon", "dialog_daily_prizes/Frame/Close"},
+         "",
+         "dialog_daily_prizes/Frame/Close"},
+        // An opened chest has no frame of its own: the cloud keeps clear of its title and buttons, not of the frame of
+        // the chest list beneath it.
+        {"opened chest",
+         [&] {
+             ChestUtils::AddChests(ChestType::BRONZE, 1);
+             VorsaDialogsContainer::Current().ShowChestsListDialog();
+             game.Wait(1);
+             ASSERT_TRUE(VorsaDialogsContainer::Current().ShowOpenChestDialog(ChestType::BRONZE));
+         },
+         {"dialog_chest_opened/Bronze/Ribbon", "dialog_chest_opened/Skip"},
+         "",
+         ""},
+    };
+    for (const Opening& opening : openings) {
+        opening.open();
+        game.Wait(1);
+        const Rect cloud = areaOf("BossCloud/Cloud");
+        EXPECT_FALSE(cloud.IsEmpty()) << opening.name;
+        for (const std::string& content : opening.clearOf) {
+            EXPECT_FALSE(areaOf(content).IsEmpty()) << content;
+            EXPECT_FALSE(cloud.Overlaps(areaOf(content))) << content;
+        }
+        EXPECT_TRUE(opening.behind.empty() || inFront("BossCloud/Cloud/Text", opening.behind)) << opening.name;
+        if (!opening.close.empty()) Press(opening.close);
+        game.Wait(2);
     }
 }
 

@@ -31,6 +31,10 @@ namespace GameBalance {
 
 // Levels
 
+/// The balance goes no further: every price and capacity curve has overflowed long before, so no game that is played
+/// reaches it, and no loop over the levels goes beyond it whatever a save claims.
+inline constexpr int64_t HighestLevel = 20'000;
+
 /// The load of one trip, before managers and bonuses.
 double GetLevelCapacity(const WorkplaceSetup& setup, const Workplace& workplace, int64_t level);
 /// The price of reaching `level` from the one below; the base price without a workplace.

@@ -14,9 +14,6 @@ namespace Vorsa::GameBalance {
 
 namespace {
 
-/// Every curve has overflowed long before this level, so no loop needs to go further, whatever a save claims.
-constexpr int64_t LevelHorizon = 20'000;
-
 struct Leap {
     int64_t level;
     double factor;
@@ -52,7 +49,7 @@ constexpr CapacityCurve CapacityCurves[]{{1.1F, 1.08F, 1.07F, UPGRADE_ROBBERY_LE
 double StepProduct(const CapacityCurve& curve, int64_t level) {
     double product = 1;
     auto leap = curve.leaps.begin();
-    for (int64_t step = 2; step <= std::min(level, LevelHorizon); ++step) {
+    for (int64_t step = 2; step <= std::min(level, HighestLevel); ++step) {
         if (leap != curve.leaps.end() && leap->level == step)
             product *= (leap++)->factor;
         else
@@ -93,7 +90,7 @@ private:
     }
 
     double CarrierPrice(int64_t level) {
-        while (_level < std::min(level, LevelHorizon)) _product *= _setup.PriceRatio * (++_level <= 19 ? 1.2F : 1.13F);
+        while (_level < std::min(level, HighestLevel)) _product *= _setup.PriceRatio * (++_level <= 19 ? 1.2F : 1.13F);
         return _setup.BaseUpgradePrice * _product;
     }
 
@@ -157,7 +154,7 @@ CalculatedUpgradeInfo GetCalculatedUpgradeInfo(const WorkplaceSetup& setup, cons
                                                int64_t levelsCount) {
     PriceLadder prices(setup, workplace);
     double price = 0;
-    for (int64_t step = 1; step <= std::min(levelsCount, LevelHorizon); ++step)
+    for (int64_t step = 1; step <= std::min(levelsCount, HighestLevel); ++step)
         price += prices.At(SaturatingAdd(workplace.Level, step));
     return UpgradeFor(setup, workplace, levelsCount, price);
 }
@@ -166,7 +163,7 @@ CalculatedUpgradeInfo CalcMaxUpgradeInfo(const WorkplaceSetup& setup, const Work
     PriceLadder prices(setup, workplace);
     int64_t levelsCount = 1;
     double price = prices.At(SaturatingAdd(workplace.Level, 1));
-    for (; levelsCount < LevelHorizon; ++levelsCount) {
+    for (; levelsCount < HighestLevel; ++levelsCount) {
         const double withNext = price + prices.At(SaturatingAdd(workplace.Level, levelsCount + 1));
         if (withNext > money) break;
         price = withNext;

@@ -93,8 +93,6 @@ void CheckConfigEntries(const Value& map, const Value& entries, std::span<const 
         if (entry->IsNone() || ((entry->IsList() || entry->IsMap()) && entry->items.empty()))
             entry->Fail(fmt::format("{}: '{}' is empty", TypeName(type), field));
     }
-    // An empty file is no configuration, however well the defaults would serve.
-    if (entries.kind == Value::Kind::Nothing) map.Fail(fmt::format("{}: the file is empty", TypeName(type)));
 }
 
 } // namespace Vorsa

@@ -12,6 +12,7 @@
 #include <array>
 #include <concepts>
 #include <span>
+#include <string_view>
 
 // Reading typed fields from content. A new field type needs one more overload of `Read` in this namespace, declared
 // in the type's own header. `origin` is the node that references start from; configuration files have none.
@@ -105,18 +106,32 @@ template <class T> void Read(const Value& value, Ref<T>& out, Node* origin) {
 const Value& WithInheritedEntries(const Value& map);
 
 /// Fails at `map` unless `entries`, its entries with the inherited ones, give every one of the fields, and none of them
-/// empty; an empty file fails too.
+/// empty. The library has already refused an empty file.
 void CheckConfigEntries(const Value& map, const Value& entries, std::span<const char* const> required,
                         const std::type_info& type);
+
+/// Whether each of the names is one of the type's described members, inherited ones too.
+template <class T> consteval bool AreMembers(std::span<const char* const> names) {
+    using namespace boost::describe;
+    for (const std::string_view name : names) {
+        bool known = false;
+        boost::mp11::mp_for_each<describe_members<T, mod_any_access | mod_inherited>>(
+            [&](auto member) { known = known || name == member.name; });
+        if (!known) return false;
+    }
+    return true;
+}
 
 /// A configuration type names the fields that the rules cannot do without in `static constexpr std::array Required`.
 template <class T> const T& ConfigFrom(const Value& map) {
     return PerRun<ContentLibrary>().Cached<T>(map, [&] {
         const Value& entries = WithInheritedEntries(map);
         T config = ReadAs<T>(entries);
-        if constexpr (requires { T::Required; })
+        if constexpr (requires { T::Required; }) {
+            // A name that repeats a member's wrongly would never be found in any file.
+            static_assert(AreMembers<T>(T::Required), "a required field is none of the type's described members");
             CheckConfigEntries(map, entries, T::Required, typeid(T));
-        else
+        } else
             CheckConfigEntries(map, entries, {}, typeid(T));
         return config;
     });

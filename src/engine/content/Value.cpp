@@ -8,35 +8,63 @@
 namespace Vorsa {
 namespace {
 
-Value Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file) {
-    Value value;
-    value.file = file;
-    value.line = node.Mark().line + 1;
-    value.items.reserve(node.size());
-    if (node.IsScalar()) {
-        value.kind = Value::Kind::Text;
-        value.text = node.Scalar();
-    } else if (node.IsSequence()) {
-        value.kind = Value::Kind::List;
-        for (const YAML::Node& item : node) value.items.push_back(Convert(item, file));
-    } else if (node.IsMap()) {
-        value.kind = Value::Kind::Map;
-        for (const auto& pair : node) {
-            Value entry = Convert(pair.second, file);
-            entry.key = pair.first.Scalar();
-            entry.line = pair.first.Mark().line + 1;
-            if (value.Find(entry.key)) entry.Fail(fmt::format("'{}' is written twice", entry.key));
-            value.items.push_back(std::move(entry));
+/// The largest content file holds under a thousand values; aliases may repeat parts of a file up to this many in all.
+constexpr size_t MostValues = 100'000;
+
+/// Each alias is copied where it is used, so a damaged file could hold itself or grow beyond any memory.
+class Converter {
+public:
+    explicit Converter(const std::string& file) : _file(std::make_shared<const std::string>(file)) {}
+
+    /// An alias has the line of the value that it stands for; `usedAt` is the line of the list or key that holds it.
+    Value Convert(const YAML::Node& node, int usedAt) {
+        Value value;
+        value.file = _file;
+        value.line = node.Mark().line + 1;
+        if (++_count > MostValues)
+            value.Fail(fmt::format("aliases make the file more than {} values long", MostValues));
+        if (node.IsScalar()) {
+            value.kind = Value::Kind::Text;
+            value.text = node.Scalar();
+            return value;
         }
+        if (!node.IsSequence() && !node.IsMap()) return value;
+        if (std::ranges::any_of(_open, [&](const YAML::Node& outer) { return outer.is(node); })) {
+            value.line = usedAt;
+            value.Fail("an alias stands for a value that holds it");
+        }
+        _open.push_back(node);
+        value.items.reserve(node.size());
+        if (node.IsSequence()) {
+            value.kind = Value::Kind::List;
+            for (const YAML::Node& item : node) value.items.push_back(Convert(item, value.line));
+        } else {
+            value.kind = Value::Kind::Map;
+            for (const auto& pair : node) {
+                const int line = pair.first.Mark().line + 1;
+                Value entry = Convert(pair.second, line);
+                entry.key = pair.first.Scalar();
+                entry.line = line;
+                if (value.Find(entry.key)) entry.Fail(fmt::format("'{}' is written twice", entry.key));
+                value.items.push_back(std::move(entry));
+            }
+        }
+        _open.pop_back();
+        return value;
     }
-    return value;
-}
+
+private:
+    std::shared_ptr<const std::string> _file;
+    size_t _count = 0;
+    /// The lists and maps being converted, from the outermost.
+    std::vector<YAML::Node> _open;
+};
 
 } // namespace
 
 Value Value::Parse(const std::string& yaml, const std::string& file) {
     try {
-        return Convert(YAML::Load(yaml), std::make_shared<const std::string>(file));
+        return Converter(file).Convert(YAML::Load(yaml), 1);
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
     }

@@ -30,9 +30,14 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
 }
 
 Bitmap Bitmap::LoadPicture(const std::string& name, bool plain) {
-    if (const std::filesystem::path copy = BakedFolder() / (name + ".1x.png"); plain && std::filesystem::exists(copy))
-        return Take(IMG_Load(copy.c_str()));
-    return Take(IMG_Load((BakedFolder() / (name + ".png")).c_str()));
+    std::filesystem::path file = BakedFolder() / (name + ".png");
+    if (std::filesystem::path copy = BakedFolder() / (name + ".1x.png"); plain && std::filesystem::exists(copy))
+        file = std::move(copy);
+    try {
+        return Take(IMG_Load(file.c_str()));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
 }
 
 void Bitmap::Save(const std::filesystem::path& file) {

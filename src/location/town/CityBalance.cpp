@@ -3,6 +3,8 @@
 #include "core/Context.h"
 #include "core/data/DataHelper.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,7 +41,13 @@ double Grow(double value, double factor, int steps) {
 } // namespace
 
 int GetLevel(CityUpgradeType line) {
-    return static_cast<int>(std::clamp<int64_t>(Context::DataHelper().GetLong(LineOf(line).levelKey), 0, HighestLevel));
+    const int64_t stored = Context::DataHelper().GetLong(LineOf(line).levelKey);
+    const int level = static_cast<int>(std::clamp<int64_t>(stored, 0, HighestLevel));
+    if (level != stored) {
+        spdlog::warn("[CityBalance] The level of the {} line is out of range in the saved game", LineOf(line).levelKey);
+        SetLevel(line, level);
+    }
+    return level;
 }
 
 void SetLevel(CityUpgradeType line, int level) { Context::DataHelper().SetLong(LineOf(line).levelKey, level); }

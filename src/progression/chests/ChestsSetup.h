@@ -8,9 +8,13 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace Vorsa {
+
+class Node;
+struct Value;
 
 /// What one kind of chest may hold. The chances are for each item and should add up to 1.
 struct Chest {
@@ -29,11 +33,21 @@ struct Chest {
     float BonusesSetChance = 0;
     int AssuredSpecialManagerCount = 0;
     float SpecialManagerChance = 0;
+
+    /// The items that an opening lays out: the assured managers may be more than `ItemsCount`.
+    int LaidOutCount() const { return std::max(ItemsCount, AssuredSpecialManagerCount); }
+    /// A content error at the field that sets `LaidOutCount`, in the file that the record was read from.
+    [[noreturn]] void FailOnCount(std::string_view message) const;
+
+    /// Where the record was written, if it was read from content.
+    const Value* Source = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(Chest, (),
                       (Type, ItemsCount, MoneyChance, MinMoneyTimeMinutes, MaxMoneyTimeMinutes, DiamondsChance,
                        MinDiamonds, MaxDiamonds, BonusChance, BonusesSetChance, AssuredSpecialManagerCount,
                        SpecialManagerChance))
+/// Reads the described members and remembers where they were written.
+void Read(const Value& value, Chest& out, Node* origin);
 
 struct ChestsSetup {
     static constexpr std::array Required{"Chests"};

@@ -10,17 +10,24 @@
 #include "progression/prizes/RewardEffects.h"
 #include "ui/dialogs/Dialog.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
+#include <utility>
 
 namespace Vorsa {
 
 void OpenChestDialog::OpenChest(ChestType chestType) {
     ChooseView(chestType);
+    const Chest& chest = _chestsSetup->Get(chestType);
+    // Checked before anything is granted: each item needs a slot of its own.
+    if (std::cmp_greater(chest.LaidOutCount(), _activeView->SlotsCount()))
+        chest.FailOnCount(fmt::format("is {}, more than the {} slots of the chest's view", chest.LaidOutCount(),
+                                      _activeView->SlotsCount()));
     AchievementsUtils::OnChestOpen();
     _skipButton->GetNode().SetActive(true);
     _takeButton->GetNode().SetActive(false);
-    _loot = ChestLoot::Open(_chestsSetup->Get(chestType), *_bonusesSetup,
-                            *VorsaContext::SettingsHolder().LocationDataContainer);
+    _loot = ChestLoot::Open(chest, *_bonusesSetup, *VorsaContext::SettingsHolder().LocationDataContainer);
     LayOutLoot();
 }
 

@@ -22,6 +22,7 @@ struct Manager;
 class OpenChestView : public Component {
 public:
     ChestType Type() const { return _chestType; }
+    size_t SlotsCount() const { return _slots.size(); }
 
     void ShowMoneyMove(double amount, size_t slot);
     void ShowDiamondsMove(int64_t count, size_t slot);

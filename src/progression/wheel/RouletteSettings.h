@@ -4,12 +4,16 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <cstdint>
 
 namespace Vorsa {
 
 /// The timings of the prize wheel, of the helicopter that brings it and of the bonus helicopter.
 struct RouletteSettings {
+    /// The text of the bonus helicopter names the multiplier, which is not the one that the code would fall back on.
+    static constexpr std::array Required{"HelicopterBonusCapacityMult"};
+
     float RouletteHelicopterMinEmergeTimeSec = 15;
     float RouletteHelicopterMaxEmergeTimeSec = 25;
     float RouletteHelicopterFlightDurationSec = 7;

@@ -9,10 +9,6 @@ namespace Vorsa {
 /// each keeps its own rules of when it is due and when it is done. A pointer that yields, one that may stand for as
 /// long as the player likes, lets every other due pointer go first.
 class PointerTurn : public Component {
-public:
-    bool IsShown() const { return _shown; }
-
-private:
     void OnEnabled() override;
     void OnDisabled() override;
     void Show(bool shown);
