@@ -2,6 +2,9 @@
 #include "core/messages/Messenger.h"
 #include "core/util/EnumName.h"
 #include "economy/prizes/ChestUtils.h"
+#include "engine/scene/Time.h"
+#include "platform/Platform.h"
+#include "platform/services/HouseAds.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
 #include "story/hints/BossInfo.h"
@@ -23,6 +26,9 @@ namespace {
 
 using enum TUTOR_NAME_ID;
 using testing::ElementsAre;
+
+/// The least time between two adverts.
+constexpr double AdvertPause = 180;
 
 class TutorialTest : public NewPlayerTest {
 protected:
@@ -123,6 +129,20 @@ protected:
     TUTOR_NAME_ID richFrom = PurchaseHelperSnoop;
     std::vector<std::string> arrivals;
 };
+
+TEST_F(TutorialTest, NoAdvertInterruptsTheGuidedStartOfASlowPlayer) {
+    Enter();
+    std::vector<std::string> interrupted;
+    const auto noteAdverts = [&] {
+        if (Platform::Current().Ads().NowShowing() != HouseAds::Showing::Nothing)
+            interrupted.push_back(EnumName(CurrentStep()));
+    };
+    PlayUntil(ClickOnUpgradesButton, noteAdverts);
+    // Long enough for an advert to be due at the first upgrade.
+    game.Wait(AdvertPause);
+    PlayUntil(AllComplete, noteAdverts);
+    EXPECT_THAT(interrupted, testing::IsEmpty());
+}
 
 TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfterARebirth) {
     Enter();
