@@ -3,6 +3,7 @@
 #include "core/util/EnumName.h"
 #include "economy/prizes/ChestUtils.h"
 #include "engine/scene/Time.h"
+#include "location/scenery/CameraController.h"
 #include "platform/Platform.h"
 #include "platform/services/HouseAds.h"
 #include "story/Pupil.h"
@@ -14,8 +15,11 @@
 #include "story/pointers/RobberyPointer.h"
 #include "story/pointers/TutorialViewUI.h"
 #include "story/tutorial/TutorialMessageKeys.h"
+#include "story/tutorial/TutorialModule.h"
 #include "support/GameTest.h"
 #include "support/Syndicate.h"
+#include "support/TallScreen.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 #include <iostream>
 #include <set>
@@ -32,6 +36,8 @@ constexpr double AdvertPause = 180;
 
 class TutorialTest : public NewPlayerTest {
 protected:
+    using NewPlayerTest::NewPlayerTest;
+
     void Enter() {
         game.UntilScene("MainScene");
         game.Wait(0.5);
@@ -108,6 +114,41 @@ protected:
         });
     }
 
+    /// The level signs and the HUD's buttons that the boss's cloud or his face covers while no dialog moves them.
+    static std::vector<std::string> CoveredByTheCloud() {
+        std::vector<Rect> cloud;
+        const auto things = Sight::Everything();
+        for (const Sight::Thing& thing : things)
+            if (thing.kind == Sight::Thing::Kind::Picture && thing.node->GetInParents<BossInfo>())
+                cloud.push_back(thing.area);
+        std::vector<std::string> covered;
+        for (const Sight::Thing& thing : things) {
+            const std::string path = thing.node->Path();
+            if (thing.kind != Sight::Thing::Kind::Button ||
+                (!path.ends_with("/UpgradeSign") && path.find("/Hud/Screen/") == std::string::npos))
+                continue;
+            if (std::ranges::any_of(cloud, [&](const Rect& piece) { return piece.Overlaps(thing.area); }))
+                covered.push_back(EnumName(CurrentStep()) + ": " + path);
+        }
+        return covered;
+    }
+
+    /// Plays the whole tutorial and gives what the cloud covered, and the optional pointers seen while the boss spoke.
+    std::pair<std::vector<std::string>, std::vector<std::string>> WatchTheBoss() {
+        Enter();
+        std::vector<std::string> covered;
+        std::vector<std::string> pointers;
+        PlayUntil(AllComplete, [&] {
+            if (VorsaDialogsContainer::Current().HasActiveDialog() || StripOnScreen() != ComicsType::NONE) return;
+            if (const auto* boss = Find<BossInfo>(); boss && boss->Speaks() && OptionalPointersInSight() > 0)
+                pointers.push_back(EnumName(CurrentStep()));
+            if (CameraController::Instance()->RelativePosition() < 1) return;
+            for (std::string& each : CoveredByTheCloud())
+                if (std::ranges::count(covered, each) == 0) covered.push_back(std::move(each));
+        });
+        return {covered, pointers};
+    }
+
     static bool IsFinished(TUTOR_NAME_ID step) {
         return Context::TutorialModule().Controller().ProgressService().IsFinished(step);
     }
@@ -142,6 +183,21 @@ TEST_F(TutorialTest, NoAdvertInterruptsTheGuidedStartOfASlowPlayer) {
     game.Wait(AdvertPause);
     PlayUntil(AllComplete, noteAdverts);
     EXPECT_THAT(interrupted, testing::IsEmpty());
+}
+
+TEST_F(TutorialTest, TheBossCoversNoSignOrButtonAndNoOptionalPointerInterruptsHim) {
+    const auto [covered, pointers] = WatchTheBoss();
+    EXPECT_THAT(covered, testing::IsEmpty());
+    EXPECT_THAT(pointers, testing::IsEmpty());
+}
+
+class TallTutorialTest : public TutorialTest {
+protected:
+    TallTutorialTest() : TutorialTest(TallScreen()) {}
+};
+
+TEST_F(TallTutorialTest, TheBossCoversNoSignOrButtonOnATallPhone) {
+    EXPECT_THAT(WatchTheBoss().first, testing::IsEmpty());
 }
 
 TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfterARebirth) {
