@@ -39,8 +39,8 @@ void CheckPlan(const LocationController& city, const Driver::NewCity& plan, int6
     if (plan.lookFloor <= built || plan.lookFloor > plan.floors)
         throw std::runtime_error(fmt::format("floor {} is not among the new floors", plan.lookFloor));
     if (const auto [first, last] = PremiumFloors(city); plan.lookFloor >= first && plan.lookFloor <= last)
-        throw std::runtime_error(fmt::format("floors {} to {} take the premium looks: choose floor 1, or one from {} on",
-                                             first, last, last + 1));
+        throw std::runtime_error(fmt::format(
+            "floors {} to {} take the premium looks: choose floor 1, or one from {} on", first, last, last + 1));
 }
 
 } // namespace
