@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Find.h"
 #include "location/scenery/CameraController.h"
 #include "location/scenery/ParallaxLayers.h"
@@ -37,6 +38,22 @@ TEST_F(SceneryTest, AFlingCoastsWaitsForADialogAndStopsAtTheEnds) {
     EXPECT_EQ(Scroller().RelativePosition(), 0);
     Scroller().ApplyCameraMove(1000);
     EXPECT_EQ(Height(), top);
+}
+
+TEST_F(SceneryTest, TheCityLineDressesTheChosenFloorAndScrollsToIt) {
+    game.Run("city 14 13 3");
+    EXPECT_EQ(Floor(13).GetNode().Find("Wall")->Get<Image>()->picture, Picture("City/Pizzeria/wall"));
+    EXPECT_EQ(Floor(14).GetNode().Find("Wall")->Get<Image>()->picture, Picture("City/Jewellery/wall"))
+        << "the other floors take their looks in turn";
+    EXPECT_TRUE(game.Sees("Floor13/Body/Back/Counter"));
+    EXPECT_FALSE(game.Sees("Floor1/Body/Back/Counter"));
+    EXPECT_FALSE(VorsaDialogsContainer::Current().HasActiveDialog()) << "today's gift waits for tomorrow";
+
+    // Floors that could not show the look, and looks that the City does not have.
+    for (const char* line : {"city 14", "city 20 16 0", "city 20 16 7", "city 20 12 1", "city 99"})
+        EXPECT_THROW(game.Run(line), std::runtime_error) << line;
+    game.Run("city 15 15 6");
+    EXPECT_EQ(Floor(15).GetNode().Find("Wall")->Get<Image>()->picture, Picture("City/PetShop/wall"));
 }
 
 TEST_F(SceneryTest, TheStairsReachEachFloorAndBreakOffBelowTheLast) {

@@ -69,7 +69,7 @@ private:
                 }
         for (const char* hand : {"SwipeHand", "Swiper"})
             if (_game.Sees(hand) && _game.CanTap("BuyBoard/Track/Handle")) {
-                _game.Drag("BuyBoard/Track/Handle", {-130, 0}, 0.3);
+                _game.Drag("BuyBoard/Track/Handle", {-130 * PerRun<Screen>().PixelsPerUnit(), 0}, 0.3);
                 return true;
             }
         return false;

@@ -2,6 +2,10 @@
 #include "core/messages/Messenger.h"
 #include "core/util/EnumName.h"
 #include "economy/prizes/ChestUtils.h"
+#include "engine/scene/Time.h"
+#include "location/scenery/CameraController.h"
+#include "platform/Platform.h"
+#include "platform/services/HouseAds.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
 #include "story/hints/BossInfo.h"
@@ -11,8 +15,11 @@
 #include "story/pointers/RobberyPointer.h"
 #include "story/pointers/TutorialViewUI.h"
 #include "story/tutorial/TutorialMessageKeys.h"
+#include "story/tutorial/TutorialModule.h"
 #include "support/GameTest.h"
 #include "support/Syndicate.h"
+#include "support/TallScreen.h"
+#include "ui/dialogs/VorsaDialogsContainer.h"
 
 #include <iostream>
 #include <set>
@@ -24,8 +31,13 @@ namespace {
 using enum TUTOR_NAME_ID;
 using testing::ElementsAre;
 
+/// The least time between two adverts.
+constexpr double AdvertPause = 180;
+
 class TutorialTest : public NewPlayerTest {
 protected:
+    using NewPlayerTest::NewPlayerTest;
+
     void Enter() {
         game.UntilScene("MainScene");
         game.Wait(0.5);
@@ -102,6 +114,41 @@ protected:
         });
     }
 
+    /// The level signs and the HUD's buttons that the boss's cloud or his face covers while no dialog moves them.
+    static std::vector<std::string> CoveredByTheCloud() {
+        std::vector<Rect> cloud;
+        const auto things = Sight::Everything();
+        for (const Sight::Thing& thing : things)
+            if (thing.kind == Sight::Thing::Kind::Picture && thing.node->GetInParents<BossInfo>())
+                cloud.push_back(thing.area);
+        std::vector<std::string> covered;
+        for (const Sight::Thing& thing : things) {
+            const std::string path = thing.node->Path();
+            if (thing.kind != Sight::Thing::Kind::Button ||
+                (!path.ends_with("/UpgradeSign") && path.find("/Hud/Screen/") == std::string::npos))
+                continue;
+            if (std::ranges::any_of(cloud, [&](const Rect& piece) { return piece.Overlaps(thing.area); }))
+                covered.push_back(EnumName(CurrentStep()) + ": " + path);
+        }
+        return covered;
+    }
+
+    /// Plays the whole tutorial and gives what the cloud covered, and the optional pointers seen while the boss spoke.
+    std::pair<std::vector<std::string>, std::vector<std::string>> WatchTheBoss() {
+        Enter();
+        std::vector<std::string> covered;
+        std::vector<std::string> pointers;
+        PlayUntil(AllComplete, [&] {
+            if (VorsaDialogsContainer::Current().HasActiveDialog() || StripOnScreen() != ComicsType::NONE) return;
+            if (const auto* boss = Find<BossInfo>(); boss && boss->Speaks() && OptionalPointersInSight() > 0)
+                pointers.push_back(EnumName(CurrentStep()));
+            if (CameraController::Instance()->RelativePosition() < 1) return;
+            for (std::string& each : CoveredByTheCloud())
+                if (std::ranges::count(covered, each) == 0) covered.push_back(std::move(each));
+        });
+        return {covered, pointers};
+    }
+
     static bool IsFinished(TUTOR_NAME_ID step) {
         return Context::TutorialModule().Controller().ProgressService().IsFinished(step);
     }
@@ -123,6 +170,35 @@ protected:
     TUTOR_NAME_ID richFrom = PurchaseHelperSnoop;
     std::vector<std::string> arrivals;
 };
+
+TEST_F(TutorialTest, NoAdvertInterruptsTheGuidedStartOfASlowPlayer) {
+    Enter();
+    std::vector<std::string> interrupted;
+    const auto noteAdverts = [&] {
+        if (Platform::Current().Ads().NowShowing() != HouseAds::Showing::Nothing)
+            interrupted.push_back(EnumName(CurrentStep()));
+    };
+    PlayUntil(ClickOnUpgradesButton, noteAdverts);
+    // Long enough for an advert to be due at the first upgrade.
+    game.Wait(AdvertPause);
+    PlayUntil(AllComplete, noteAdverts);
+    EXPECT_THAT(interrupted, testing::IsEmpty());
+}
+
+TEST_F(TutorialTest, TheBossCoversNoSignOrButtonAndNoOptionalPointerInterruptsHim) {
+    const auto [covered, pointers] = WatchTheBoss();
+    EXPECT_THAT(covered, testing::IsEmpty());
+    EXPECT_THAT(pointers, testing::IsEmpty());
+}
+
+class TallTutorialTest : public TutorialTest {
+protected:
+    TallTutorialTest() : TutorialTest(TallScreen()) {}
+};
+
+TEST_F(TallTutorialTest, TheBossCoversNoSignOrButtonOnATallPhone) {
+    EXPECT_THAT(WatchTheBoss().first, testing::IsEmpty());
+}
 
 TEST_F(TutorialTest, ThePointersLeadFromANewSaveToTheEighthFloorAndDoSoAgainAfterARebirth) {
     Enter();

@@ -32,7 +32,7 @@ private:
 /// The same for a player who has the opening strips and the whole tutorial ahead, and every lock closed.
 class NewPlayerTest : public GameTest {
 protected:
-    NewPlayerTest() : GameTest({}, Player::New) {}
+    explicit NewPlayerTest(Options options = {}) : GameTest(std::move(options), Player::New) {}
 };
 
 } // namespace Vorsa

@@ -43,6 +43,15 @@ public:
     /// tutorial opens open. It buys nothing. Call it before the scene that is to be played has started.
     void SkipTutorial();
     void LoadScene(const std::string& name);
+    /// A City of that many floors, the new ones with their looks in turn, or with one look on one floor.
+    struct NewCity {
+        int floors = 0;
+        int lookFloor = 0;
+        int look = 0;
+    };
+    /// Adds the floors to the save as if they had been bought, past the tutorial and today's gift, loads the City and
+    /// scrolls to the chosen floor, or the last. Throws where the look could not be seen on that floor.
+    void BuildCity(const NewCity& plan);
     void Shot(const std::filesystem::path& file);
     /// Plays on at random for that many actions. After each burst of them it goes back to a location by the ways out
     /// that a player would take, and fails if there are none.

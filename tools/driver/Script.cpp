@@ -79,6 +79,15 @@ void RunDrag(Driver& driver, Arguments& arguments, bool onlyIfReached) {
     if (!onlyIfReached || driver.CanTap(target)) driver.Drag(target, distance, seconds);
 }
 
+void RunCity(Driver& driver, Arguments& arguments) {
+    Driver::NewCity plan{.floors = SaturateCast<int>(arguments.Number())};
+    if (!arguments.IsEmpty()) {
+        plan.lookFloor = SaturateCast<int>(arguments.Number());
+        plan.look = SaturateCast<int>(arguments.Number());
+    }
+    driver.BuildCity(plan);
+}
+
 } // namespace
 
 void Driver::RunLine(Words words) {
@@ -96,6 +105,7 @@ void Driver::RunLine(Words words) {
         {"clock", [](Driver& d, Arguments& a) { d.GetClock().Advance(a.Number()); }},
         {"scene", [](Driver& d, Arguments& a) { d.LoadScene(a.Word()); }},
         {"skip-tutorial", [](Driver& d, Arguments&) { d.SkipTutorial(); }},
+        {"city", RunCity},
         {"ui", [](Driver& d, Arguments&) { d.PrintInterface(std::cout); }},
         {"shot", [](Driver& d, Arguments& a) { d.Shot(a.Word()); }},
         {"monkey", [](Driver& d, Arguments& a) { d.Monkey(SaturateCast<int>(a.Number())); }},

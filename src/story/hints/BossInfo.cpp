@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "story/pointers/PointerTurn.h"
 #include "story/tutorial/TutorialModule.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
@@ -93,9 +94,20 @@ glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
     return at(area.max.y - half);
 }
 
+void BossInfo::OnDestroyed() {
+    if (Speaks()) PointerTurn::SetBossSpeaking(false);
+}
+
 void BossInfo::MarkInfo(std::string messageKey) {
     _messageKey = std::move(messageKey);
+    PointerTurn::SetBossSpeaking(true);
     Disable().OnComplete([this] { Enable(); });
+}
+
+void BossInfo::RemoveInfo() {
+    _messageKey.clear();
+    PointerTurn::SetBossSpeaking(false);
+    Disable();
 }
 
 void BossInfo::Enable() {

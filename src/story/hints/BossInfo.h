@@ -16,10 +16,12 @@ class BossInfo : public Component {
 public:
     /// Clears the cloud and builds it up again with that text.
     void MarkInfo(std::string messageKey);
-    void RemoveInfo() { Disable(); }
+    void RemoveInfo();
+    bool Speaks() const { return !_messageKey.empty(); }
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnLateFrame() override;
     /// Where the cloud's rectangle fits next to what the dialog takes of the screen, above it or else below it, else at
     /// the screen's top.
