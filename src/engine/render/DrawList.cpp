@@ -294,7 +294,8 @@ DrawList::Batch& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
 }
 
 DrawList::Corner Between(const DrawList::Corner& from, const DrawList::Corner& to, float t) {
-    DrawList::Corner between{glm::mix(from.position, to.position, t), {}, glm::mix(from.uv, to.uv, t)};
+    // A coordinate that both share is kept exactly, so that a cut across an upright edge leaves it where it was.
+    DrawList::Corner between{from.position + (to.position - from.position) * t, {}, glm::mix(from.uv, to.uv, t)};
     for (size_t channel = 0; channel < between.color.size(); ++channel)
         between.color[channel] = static_cast<uint8_t>(
             std::lround(glm::mix(static_cast<float>(from.color[channel]), static_cast<float>(to.color[channel]), t)));
