@@ -62,6 +62,21 @@ TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChange
     }));
 }
 
+TEST_F(RendererTest, AFrameThatDrawsNothingLeavesTheChoiceToMendAsItWas) {
+    // Moved by half a pixel a frame, a layer over the whole screen changes all of it: mending never pays.
+    Make("name: Camera\nCamera: {background: '#203040'}\n");
+    for (int frame = 0; frame < 3; ++frame) engine.RunFrame(FrameSeconds, true);
+    // The camera shows 7.2 x 12.8 of the world, a hundred pixels each.
+    Node& layer = Make("name: Layer\nsize: [8, 14]\nImage: {picture: Kit/white, color: '#80402080'}\n");
+    int mended = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        layer.SetLocalPosition(layer.LocalPosition() + glm::vec2(0.005f, 0));
+        engine.RunFrame(FrameSeconds, true);
+        mended += renderer.Mended();
+    }
+    EXPECT_EQ(mended, 0);
+}
+
 void RendererTest::ExpectMendedFramesToMatchFramesDrawnAnew(Mending mending) {
     const auto mend = [&](bool on) {
         renderer.SetKeepsPicture(on && mending == Mending::FromPicture);

@@ -177,6 +177,8 @@ bool Renderer::Mend(Color background) {
     constexpr float Averaging = 0.1f;
     constexpr float WorthBeginning = 0.95f;
     const float covered = _changes.CoveredShare();
+    // A frame that draws nothing costs nothing anew, and tells nothing of what mending costs.
+    if (covered <= 0) return false;
     const float copied = 1 - _changes.ChangedShare();
     // Far from paying, the frame is not clipped to tell by how much.
     constexpr float FarFromPaying = 1.2f;
