@@ -135,7 +135,9 @@ void ChangedArea::Compare(std::span<const DrawList::Batch> batches, glm::ivec2 p
     if (_held.size() != count) _held.assign(count, false);
     std::swap(_hashes, _lastHashes);
     Select(Tiles::Changed);
-    _changedShare = _selectedShare;
+    float changed = 0;
+    for (const Rect& rect : _rects) changed += AreaOf(rect);
+    _changedShare = changed / static_cast<float>(_pixels.x * _pixels.y);
 }
 
 void ChangedArea::Select(Tiles tiles) {
@@ -149,9 +151,6 @@ void ChangedArea::Select(Tiles tiles) {
         if (wanted) _rectOf[tile] = 0;
     }
     GatherRects();
-    float selected = 0;
-    for (const Rect& rect : _rects) selected += AreaOf(rect);
-    _selectedShare = selected / static_cast<float>(_pixels.x * _pixels.y);
 }
 
 void ChangedArea::HoldUnchanged() {

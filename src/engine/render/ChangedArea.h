@@ -67,7 +67,6 @@ private:
     float _side = TileSide;
     glm::vec2 _extent{0};
     float _changedShare = 0;
-    float _selectedShare = 0;
     float _coveredShare = 0;
     glm::ivec2 _tiles{0};
     std::vector<uint64_t> _hashes;
