@@ -69,6 +69,10 @@ public:
     static std::optional<WindowEvent> Poll();
 
 private:
+    /// Under X, sets `_copySubBuffer` where the desktop's GL draws without a graphics card and can copy a part of the
+    /// drawing to the window.
+    void FindCopySubBuffer();
+
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     void (*_finish)() = nullptr;
