@@ -7,9 +7,9 @@ namespace Vorsa {
 /// Where a frame differs from the one drawn before it, in tiles of the screen. A tile is the same where the same
 /// polygons, in the same order, may reach its pixels on the target drawn on: each keeps a hash of them. Its edges are
 /// whole pixels of the target, so that each of those pixels lies in one tile, and what is clipped to the tiles shades
-/// just the pixels that the whole polygons do. It also knows which
-/// tiles a kept picture holds as they are now. A kind of tile is selected as a set of rectangles of whole tiles that
-/// do not overlap, and the frame's polygons clipped to them draw just that.
+/// just the pixels that the whole polygons do. It also knows which tiles a kept picture holds as they are now. A kind
+/// of tile is selected as a set of rectangles of whole tiles that do not overlap, and the frame's polygons clipped to
+/// them draw just that.
 class ChangedArea {
 public:
     /// In screen pixels, where a pixel of the screen is one of the target's. On the target, a tile's side is the

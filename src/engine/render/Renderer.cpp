@@ -37,10 +37,8 @@ bool HasLetterbox(SDL_Renderer* target) {
 
 /// Where the screen's top left lies on the target, in its pixels: whole ones, where a letterbox begins.
 glm::vec2 ViewportOffset(SDL_Renderer* target) {
-    // The viewport that SDL gives is in the screen's pixels, rounded; it keeps the target's own, which it maps a point
-    // by.
-    glm::vec2 scale{1};
-    SDL_RenderGetScale(target, &scale.x, &scale.y);
+    // The viewport that SDL gives is in the screen's pixels, rounded down; the one that it maps a point by is in the
+    // target's.
     int x = 0;
     int y = 0;
     SDL_RenderLogicalToWindow(target, 0, 0, &x, &y);
