@@ -53,8 +53,8 @@ void CityChanges(benchmark::State& state) {
     for (auto _ : state) {
         city.game.RunFrame(true);
         const auto start = std::chrono::steady_clock::now();
-        changes.Compare(renderer.Batches(), PerRun<Screen>().pixels, false);
-        if (state.range(0) != 0) changes.Clip(renderer.Batches(), {1, 1}, clipping);
+        changes.Compare(renderer.Batches(), PerRun<Screen>().pixels, 1, false);
+        if (state.range(0) != 0) changes.Clip(renderer.Batches(), Affine{}, clipping);
         spent += std::chrono::steady_clock::now() - start;
     }
     state.counters["changed_share"] = changes.ChangedShare();

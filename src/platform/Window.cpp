@@ -148,7 +148,10 @@ Window::Window(glm::ivec2 screenPixels, Place place)
         _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
         return;
     }
-    if (SDL_GetCurrentVideoDriver() != std::string_view("x11")) return;
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) FindCopySubBuffer();
+}
+
+void Window::FindCopySubBuffer() {
     // The window's GL context is current. Its drawable is the window itself.
     const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
     const auto currentDisplay = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));

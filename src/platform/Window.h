@@ -60,15 +60,19 @@ public:
     /// (GLX_MESA_copy_sub_buffer): the drawing is then never swapped away.
     bool KeepsDrawing() const { return _copySubBuffer != nullptr; }
     /// Shows the frame drawn: where the window keeps its drawing, only the `parts` given, in the window's pixels from
-    /// its top left, or all of it when none are. Offscreen, also waits until the frame is drawn: nothing else there
-    /// makes the driver draw it, and the frames it holds back pile up. False when the window let go of its drawing,
-    /// as it does once it has a new size, so that the next frame is to be drawn anew.
+    /// its top left; no parts, as by default, show the whole window. Offscreen, also waits until the frame is drawn:
+    /// nothing else there makes the driver draw it, and the frames it holds back pile up. False when the window let go
+    /// of its drawing, as it does once it has a new size, so that the next frame is to be drawn anew.
     bool Present(std::span<const SDL_Rect> parts = {});
     static void KeepAwake(bool awake);
     /// The next event that matters to the game, if one is waiting.
     static std::optional<WindowEvent> Poll();
 
 private:
+    /// Under X, sets `_copySubBuffer` where the desktop's GL draws without a graphics card and can copy a part of the
+    /// drawing to the window.
+    void FindCopySubBuffer();
+
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     void (*_finish)() = nullptr;

@@ -52,9 +52,9 @@ TEST(ChangedAreaTest, ATileChangesWhereWhatReachesItOrItsOrderChanges) {
     };
     for (const Case& test : cases) {
         ChangedArea area;
-        area.Compare(Frame({a, b}), Screen, false);
+        area.Compare(Frame({a, b}), Screen, 1, false);
         EXPECT_EQ(ChangedPixels(area), Screen.x * Screen.y) << "a first frame changes everything";
-        area.Compare(test.next, Screen, false);
+        area.Compare(test.next, Screen, 1, false);
         EXPECT_EQ(ChangedPixels(area), test.pixels) << test.what;
     }
 }
@@ -67,12 +67,12 @@ TEST(ChangedAreaTest, AThinTurnedPolygonChangesOnlyTheTilesAlongItAndIsClippedTo
     beam.sizes = {4};
     beam.looks = {1};
     ChangedArea area;
-    area.Compare({}, Screen, false);
-    area.Compare({&beam, 1}, Screen, false);
+    area.Compare({}, Screen, 1, false);
+    area.Compare({&beam, 1}, Screen, 1, false);
     // In each row of tiles, the one on the diagonal and the next, but the last row: 31 of 256, which its bounds reach.
     EXPECT_EQ(ChangedPixels(area), 31 * Tile);
     ChangedArea::Clipping clipping;
-    area.Clip({&beam, 1}, {1, 1}, clipping);
+    area.Clip({&beam, 1}, Affine{}, clipping);
     float clipped = 0;
     for (const DrawList::Batch& batch : clipping.Batches())
         for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
@@ -105,7 +105,7 @@ TEST(ChangedAreaTest, AnOpaquePictureMovingInFrontOfAShapeChangesOnlyTheTilesTha
         list.Add(0, Blend::Opaque, vertices(square), square, {&square, 1});
         list.Finish();
         ASSERT_EQ(list.Batches().front().sizes.size(), 4u) << "the backdrop is cut into four parts";
-        area.Compare(list.Batches(), Screen, false);
+        area.Compare(list.Batches(), Screen, 1, false);
     };
     compare(0);
     // A third of a pixel, within the same tiles: 4 x 4 of them, whose pixels' middles lie from 96.5 to 159.5.

@@ -62,12 +62,26 @@ TEST_F(RendererTest, AFrameThatRepeatsTheLastIsNotDrawnAgainUntilSomethingChange
     }));
 }
 
+TEST_F(RendererTest, AFrameThatDrawsNothingLeavesTheChoiceToMendAsItWas) {
+    // Moved by half a pixel a frame, a layer over the whole screen changes all of it: mending never pays.
+    Make("name: Camera\nCamera: {background: '#203040'}\n");
+    for (int frame = 0; frame < 3; ++frame) engine.RunFrame(FrameSeconds, true);
+    // The camera shows 7.2 x 12.8 of the world, a hundred pixels each.
+    Node& layer = Make("name: Layer\nsize: [8, 14]\nImage: {picture: Kit/white, color: '#80402080'}\n");
+    int mended = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        layer.SetLocalPosition(layer.LocalPosition() + glm::vec2(0.005f, 0));
+        engine.RunFrame(FrameSeconds, true);
+        mended += renderer.Mended();
+    }
+    EXPECT_EQ(mended, 0);
+}
+
 void RendererTest::ExpectMendedFramesToMatchFramesDrawnAnew(Mending mending) {
     const auto mend = [&](bool on) {
         renderer.SetKeepsPicture(on && mending == Mending::FromPicture);
         renderer.SetDrawsOnlyChanges(on && mending == Mending::OverTheLastFrame);
     };
-    mend(true);
     Make("name: Camera\nCamera: {background: '#203040'}\n");
     // Translucent layers over most of the screen make a frame dear to draw anew; the background shows above and
     // below them. Small things turn and move over both, by an opaque one that stays, and an opaque one slides a
@@ -101,26 +115,37 @@ void RendererTest::ExpectMendedFramesToMatchFramesDrawnAnew(Mending mending) {
             mover.SetRotation(static_cast<float>(frame * 17) + static_cast<float>(i * 5));
         }
     };
-    // Drawn anew until enough frames in a row show that mending pays.
-    int frame = 0;
-    for (; frame < 60 && !renderer.Mended(); ++frame) {
-        move(frame);
-        engine.RunFrame(FrameSeconds, true);
-    }
-    for (const int last = frame + 8; frame < last; ++frame) {
-        move(frame);
-        engine.RunFrame(FrameSeconds, true);
-        ASSERT_TRUE(renderer.Mended()) << "frame " << frame;
-        EXPECT_EQ(renderer.ChangedParts().empty(), mending == Mending::FromPicture);
-        const Bitmap mended = renderer.ReadBack();
-        mend(false);
-        engine.Draw();
-        const Bitmap anew = renderer.ReadBack();
+    // The window opens at a share of the display, so that it seldom has a whole number of its pixels to one of the
+    // screen's: tiles' edges then fall within its pixels.
+    for (const float scale : {1.0f, 0.55f, 0.5514f, 0.825f, 1.00625f}) {
+        SCOPED_TRACE(fmt::format("at a scale of {}", scale));
+        const glm::ivec2 size = glm::round(glm::vec2(PerRun<Screen>().pixels) * scale);
+        Window scaled{size, Window::Place::Offscreen};
+        renderer.Attach(scaled.Surface());
         mend(true);
-        ASSERT_EQ(mended.pixels.size(), anew.pixels.size());
-        // Where a polygon is cut at a tile's edge, a pixel whose middle lies on one of its own edges may fall to
-        // either side; a stale or missing part would be hundreds.
-        EXPECT_LE(differing(mended, anew), 8) << "frame " << frame;
+        // Drawn anew until enough frames in a row show that mending pays.
+        int frame = 0;
+        for (; frame < 60 && !renderer.Mended(); ++frame) {
+            move(frame);
+            engine.RunFrame(FrameSeconds, true);
+        }
+        // The renderer lets go of its textures before the window does.
+        [&] {
+            for (const int last = frame + 8; frame < last; ++frame) {
+                move(frame);
+                engine.RunFrame(FrameSeconds, true);
+                ASSERT_TRUE(renderer.Mended()) << "frame " << frame;
+                EXPECT_EQ(renderer.ChangedParts().empty(), mending == Mending::FromPicture);
+                const Bitmap mended = renderer.ReadBack();
+                mend(false);
+                engine.Draw();
+                const Bitmap anew = renderer.ReadBack();
+                mend(true);
+                ASSERT_EQ(mended.pixels.size(), anew.pixels.size());
+                EXPECT_EQ(differing(mended, anew), 0) << "frame " << frame;
+            }
+        }();
+        renderer.Attach(nullptr);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/ChangedArea.h"
 
+#include <cmath>
+
 namespace Vorsa {
 namespace {
 
@@ -24,27 +26,46 @@ template <typename Visit> void ForEachPolygon(const DrawList::Batch& batch, Visi
     }
 }
 
-/// Calls `visit` with the index of each tile that a convex polygon reaches, of the screen's `tiles`: row by row, those
-/// of the columns that its part within the row spans. A polygon shades the pixels whose middles it holds.
-template <typename Visit>
-void ForEachTileReached(std::span<const DrawList::Corner> corners, glm::ivec2 tiles, glm::vec2 screen, Visit visit) {
-    constexpr float Side = ChangedArea::TileSide;
-    glm::vec2 min = corners.front().position;
-    glm::vec2 max = min;
-    for (const DrawList::Corner& corner : corners.subspan(1)) {
-        min = glm::min(min, corner.position);
-        max = glm::max(max, corner.position);
+/// Whether an edge of the polygon is neither upright nor level. Cut, such an edge runs between other points of the
+/// rasteriser's grid than the whole one does, and a pixel whose middle lies next to it may fall to the other side.
+bool IsSlanted(std::span<const DrawList::Corner> corners) {
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec2 from = corners[i].position;
+        const glm::vec2 to = corners[(i + 1) % corners.size()].position;
+        if (from.x != to.x && from.y != to.y) return true;
     }
-    // Off the screen, or not a number: it reaches no pixel.
-    if (!(max.x >= 0 && max.y >= 0 && min.x < screen.x && min.y < screen.y)) return;
+    return false;
+}
+
+/// Calls `visit` with the index of each tile that a convex polygon reaches, of the `tiles` of `side` pixels of the
+/// target, which spans `extent` of them: row by row, those of the columns that its part within the row spans. A
+/// polygon shades the target's pixels whose middles it holds; on the target, a pixel of the screen is `scale` of its
+/// own.
+template <typename Visit>
+void ForEachTileReached(std::span<const DrawList::Corner> screenCorners, glm::ivec2 tiles, glm::vec2 extent, float side,
+                        float scale, Visit visit) {
+    std::array<glm::vec2, Polygon::Capacity + 8> onTarget;
+    const size_t count = std::min(screenCorners.size(), onTarget.size());
+    const std::span<const glm::vec2> corners(onTarget.data(), count);
+    for (size_t i = 0; i < count; ++i) onTarget[i] = screenCorners[i].position * scale;
+    glm::vec2 min = corners.front();
+    glm::vec2 max = min;
+    for (const glm::vec2 corner : corners.subspan(1)) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    // Off the target, or not a number: it reaches no pixel.
+    if (!(max.x >= 0 && max.y >= 0 && min.x < extent.x && min.y < extent.y)) return;
     // The tiles of the first and the last pixel whose middles lie within a span, with a little to spare for rounding;
     // none when no middle does.
-    const auto tilesOf = [](float from, float to, int count) {
+    const auto tilesOf = [side](float from, float to, int tileCount) {
         constexpr float Spare = 0.01f;
         const float first = std::ceil(from - 0.5f - Spare) + 0.5f;
         const float last = std::floor(to - 0.5f + Spare) + 0.5f;
         if (first > last) return glm::ivec2(0, -1);
-        const auto tileOf = [&](float at) { return std::clamp(static_cast<int>(std::floor(at / Side)), 0, count - 1); };
+        const auto tileOf = [&](float at) {
+            return std::clamp(static_cast<int>(std::floor(at / side)), 0, tileCount - 1);
+        };
         return glm::ivec2(tileOf(first), tileOf(last));
     };
     const glm::ivec2 rows = tilesOf(min.y, max.y, tiles.y);
@@ -54,12 +75,12 @@ void ForEachTileReached(std::span<const DrawList::Corner> corners, glm::ivec2 ti
         glm::vec2 span(min.x, max.x);
         if (firstRow != lastRow) {
             // Where the edges run within the row.
-            const float top = static_cast<float>(row) * Side;
-            const float bottom = top + Side;
+            const float top = static_cast<float>(row) * side;
+            const float bottom = top + side;
             span = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
             for (size_t i = 0; i < corners.size(); ++i) {
-                const glm::vec2 from = corners[i].position;
-                const glm::vec2 to = corners[(i + 1) % corners.size()].position;
+                const glm::vec2 from = corners[i];
+                const glm::vec2 to = corners[(i + 1) % corners.size()];
                 glm::vec2 along(0, 1);
                 if (from.y != to.y) {
                     const float a = (top - from.y) / (to.y - from.y);
@@ -75,7 +96,7 @@ void ForEachTileReached(std::span<const DrawList::Corner> corners, glm::ivec2 ti
             }
             if (span.x > span.y) continue;
         }
-        if (span.y < 0 || span.x >= screen.x) continue;
+        if (span.y < 0 || span.x >= extent.x) continue;
         const glm::ivec2 columns = tilesOf(span.x, span.y, tiles.x);
         for (int column = columns.x; column <= columns.y; ++column) visit(row * tiles.x + column);
     }
@@ -83,10 +104,14 @@ void ForEachTileReached(std::span<const DrawList::Corner> corners, glm::ivec2 ti
 
 } // namespace
 
-void ChangedArea::Compare(std::span<const DrawList::Batch> batches, glm::ivec2 pixels, bool everything) {
-    everything = everything || pixels != _pixels;
+void ChangedArea::Compare(std::span<const DrawList::Batch> batches, glm::ivec2 pixels, float scale, bool everything) {
+    everything = everything || pixels != _pixels || scale != _scale;
     _pixels = pixels;
-    _tiles = (pixels + TileSide - 1) / TileSide;
+    _scale = scale;
+    // Of about the same size on the screen at any scale.
+    _side = static_cast<float>(4 * std::max(1L, std::lround(TileSide * scale / 4)));
+    _extent = glm::vec2(pixels) * scale;
+    _tiles = glm::max(glm::ivec2(glm::ceil(_extent / _side)), 1);
     const auto count = static_cast<size_t>(_tiles.x * _tiles.y);
     _hashes.assign(count, 0);
     float covered = 0;
@@ -94,7 +119,7 @@ void ChangedArea::Compare(std::span<const DrawList::Batch> batches, glm::ivec2 p
         ForEachPolygon(batch, [&](std::span<const DrawList::Corner> corners, size_t polygon) {
             const uint64_t hash = batch.looks[polygon];
             bool reaches = false;
-            ForEachTileReached(corners, _tiles, _pixels, [&](int index) {
+            ForEachTileReached(corners, _tiles, _extent, _side, _scale, [&](int index) {
                 uint64_t& tile = _hashes[static_cast<size_t>(index)];
                 tile = Mixed(tile, hash);
                 reaches = true;
@@ -110,7 +135,9 @@ void ChangedArea::Compare(std::span<const DrawList::Batch> batches, glm::ivec2 p
     if (_held.size() != count) _held.assign(count, false);
     std::swap(_hashes, _lastHashes);
     Select(Tiles::Changed);
-    _changedShare = _selectedShare;
+    float changed = 0;
+    for (const Rect& rect : _rects) changed += AreaOf(rect);
+    _changedShare = changed / static_cast<float>(_pixels.x * _pixels.y);
 }
 
 void ChangedArea::Select(Tiles tiles) {
@@ -124,9 +151,6 @@ void ChangedArea::Select(Tiles tiles) {
         if (wanted) _rectOf[tile] = 0;
     }
     GatherRects();
-    float selected = 0;
-    for (const Rect& rect : _rects) selected += AreaOf(rect);
-    _selectedShare = selected / static_cast<float>(_pixels.x * _pixels.y);
 }
 
 void ChangedArea::HoldUnchanged() {
@@ -141,7 +165,9 @@ void ChangedArea::GatherRects() {
     std::vector<int>& here = _runsHere;
     above.assign(static_cast<size_t>(_tiles.x), -1);
     here.resize(above.size());
+    // The edges of the tiles are whole pixels of the target.
     const glm::vec2 screen(_pixels);
+    const float side = _side / _scale;
     for (int y = 0; y < _tiles.y; ++y) {
         std::ranges::fill(here, -1);
         int* const row = &_rectOf[static_cast<size_t>(y * _tiles.x)];
@@ -152,8 +178,8 @@ void ChangedArea::GatherRects() {
             }
             int end = x + 1;
             while (end < _tiles.x && row[end] >= 0) ++end;
-            const glm::vec2 min = glm::vec2(x, y) * float{TileSide};
-            const glm::vec2 max = glm::min(glm::vec2(end, y + 1) * float{TileSide}, screen);
+            const glm::vec2 min = glm::vec2(x, y) * side;
+            const glm::vec2 max = glm::min(glm::vec2(end, y + 1) * side, screen);
             int index = above[static_cast<size_t>(x)];
             if (index >= 0 && _rects[static_cast<size_t>(index)].max.x == max.x) {
                 _rects[static_cast<size_t>(index)].max.y = max.y;
@@ -169,7 +195,7 @@ void ChangedArea::GatherRects() {
     }
 }
 
-void ChangedArea::Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale, Clipping& clipping) {
+void ChangedArea::Clip(std::span<const DrawList::Batch> batches, const Affine& toTarget, Clipping& clipping) {
     if (clipping.batches.size() < batches.size()) clipping.batches.resize(batches.size());
     _lastClipped.assign(_rects.size(), 0);
     _rectCovered.assign(_rects.size(), false);
@@ -185,12 +211,29 @@ void ChangedArea::Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale
         clipped.sizes.clear();
         ForEachPolygon(batch, [&](std::span<const DrawList::Corner> corners, size_t) {
             ++polygon;
-            ForEachTileReached(corners, _tiles, _pixels, [&](int tile) {
+            if (IsSlanted(corners)) {
+                // Drawn whole where all that it reaches is selected, as where it moved: every tile that it reaches
+                // then changed.
+                bool any = false;
+                bool all = true;
+                ForEachTileReached(corners, _tiles, _extent, _side, _scale, [&](int tile) {
+                    const bool selected = _rectOf[static_cast<size_t>(tile)] >= 0;
+                    any = any || selected;
+                    all = all && selected;
+                });
+                if (!any) return;
+                if (all) {
+                    constexpr float Far = std::numeric_limits<float>::max();
+                    drawn += AppendClipped(clipped, corners, {glm::vec2(-Far), glm::vec2(Far)}, toTarget);
+                    return;
+                }
+            }
+            ForEachTileReached(corners, _tiles, _extent, _side, _scale, [&](int tile) {
                 const auto rect = static_cast<size_t>(_rectOf[static_cast<size_t>(tile)]);
                 if (_rectOf[static_cast<size_t>(tile)] < 0 || std::exchange(_lastClipped[rect], polygon) == polygon)
                     return;
                 const Rect& changed = _rects[rect];
-                const float area = AppendClipped(clipped, corners, changed, scale);
+                const float area = AppendClipped(clipped, corners, changed, toTarget);
                 drawn += area;
                 // An opaque polygon over all of it leaves nothing of the background to be seen there.
                 if (batch.blend == Blend::Opaque && area >= AreaOf(changed) - 0.5f) _rectCovered[rect] = true;
@@ -208,7 +251,7 @@ void ChangedArea::Clip(std::span<const DrawList::Batch> batches, glm::vec2 scale
 }
 
 float ChangedArea::AppendClipped(DrawList::Batch& batch, std::span<const DrawList::Corner> corners, const Rect& rect,
-                                 glm::vec2 scale) {
+                                 const Affine& toTarget) {
     // Each cut by a side of the rectangle adds at most one corner.
     constexpr size_t Capacity = Polygon::Capacity + 8;
     std::array<std::array<DrawList::Corner, Capacity>, 2> parts;
@@ -234,7 +277,7 @@ float ChangedArea::AppendClipped(DrawList::Batch& batch, std::span<const DrawLis
     const std::span<const DrawList::Corner> kept = std::span(parts[current]).first(count);
     const int first = static_cast<int>(batch.corners.size());
     for (DrawList::Corner corner : kept) {
-        corner.position *= scale;
+        corner.position = toTarget * corner.position;
         batch.corners.push_back(corner);
     }
     for (int i = 2; i < static_cast<int>(count); ++i)

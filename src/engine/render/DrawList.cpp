@@ -119,82 +119,89 @@ void DrawList::CutAway(size_t index) {
         return;
     }
     const auto [near, around] = HiddenNear(CellsOf(shape.bounds));
-    bool held = false;
-    ForEachSlot(around, [&](size_t slot) { held = held || _hidden[slot].Contains(shape.bounds); });
-    if (held) return;
-    // The largest first, so that they cut the shape into the fewest parts.
+    if (IsHeld(around, shape.bounds)) return;
     std::array<const Rect*, MaxHidden> overlapping;
-    size_t count = 0;
-    ForEachSlot(near, [&](size_t slot) {
-        if (_hidden[slot].Overlaps(shape.bounds)) overlapping[count++] = &_hidden[slot];
-    });
+    const size_t count = LargestOverlapping(near, shape.bounds, overlapping);
     if (count == 0) {
         _seen.push_back({index, std::nullopt});
         return;
     }
-    std::sort(overlapping.begin(), overlapping.begin() + static_cast<std::ptrdiff_t>(count),
-              [](const Rect* a, const Rect* b) { return AreaOf(*a) > AreaOf(*b); });
     const size_t first = _cutCount;
     SetCut(NewCut(), {&_corners[shape.first], std::min(shape.count, Polygon::Capacity)}, shape.bounds);
-    const auto drop = [&](size_t part) {
-        const Cut& last = _cuts[--_cutCount];
-        if (part != _cutCount) SetCut(_cuts[part], last.polygon.Corners(), last.bounds);
-    };
-    for (const Rect* hiddenBy : std::span(overlapping).first(count)) {
-        const Rect& hidden = *hiddenBy;
-        for (size_t part = first; part < _cutCount;) {
-            const Rect bounds = _cuts[part].bounds;
-            if (!hidden.Overlaps(bounds)) {
-                ++part;
-                continue;
-            }
-            if (hidden.Contains(bounds)) {
-                drop(part);
-                continue;
-            }
-            // What is left of the part around the hidden rectangle: up to four convex parts, below, above, and to
-            // either side of it, where they cost less than the part.
-            if (!WorthCutting(bounds, hidden) || !_cuts[part].polygon.HasRoom() || _cutCount - first + 3 > MaxParts) {
-                ++part;
-                continue;
-            }
-            // Only the edges of the hidden rectangle that cross the part cut it.
-            const std::span<const Vertex> corners = _cuts[part].polygon.Corners();
-            std::span<const Vertex> band = corners;
-            for (Polygon& side : _sides) side.count = 0;
-            if (bounds.min.y < hidden.min.y) {
-                CutOff(corners, 1, hidden.min.y, -1, _sides[0]);
-                CutOff(corners, 1, hidden.min.y, 1, _above);
-                band = _above.Corners();
-            }
-            if (bounds.max.y > hidden.max.y) {
-                CutOff(corners, 1, hidden.max.y, 1, _sides[1]);
-                CutOff(band, 1, hidden.max.y, -1, _band);
-                band = _band.Corners();
-            }
-            if (bounds.min.x < hidden.min.x) CutOff(band, 0, hidden.min.x, -1, _sides[2]);
-            if (bounds.max.x > hidden.max.x) CutOff(band, 0, hidden.max.x, 1, _sides[3]);
-            size_t kept = 0;
-            for (const Polygon& side : _sides) {
-                if (side.count < 3) continue;
-                SetCut(kept++ == 0 ? _cuts[part] : NewCut(), side.Corners(), BoundsOf(side.Corners()));
-            }
-            if (kept == 0) {
-                drop(part);
-                continue;
-            }
+    for (const Rect* hidden : std::span(overlapping).first(count)) CutParts(first, *hidden);
+    for (size_t part = first; part < _cutCount; ++part) _seen.push_back({index, part});
+}
+
+bool DrawList::IsHeld(uint64_t slots, const Rect& rect) const {
+    bool held = false;
+    ForEachSlot(slots, [&](size_t slot) { held = held || _hidden[slot].Contains(rect); });
+    return held;
+}
+
+size_t DrawList::LargestOverlapping(uint64_t slots, const Rect& bounds,
+                                    std::array<const Rect*, MaxHidden>& overlapping) const {
+    size_t count = 0;
+    ForEachSlot(slots, [&](size_t slot) {
+        if (_hidden[slot].Overlaps(bounds)) overlapping[count++] = &_hidden[slot];
+    });
+    std::sort(overlapping.begin(), overlapping.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const Rect* a, const Rect* b) { return AreaOf(*a) > AreaOf(*b); });
+    return count;
+}
+
+void DrawList::CutParts(size_t first, const Rect& hidden) {
+    for (size_t part = first; part < _cutCount;) {
+        const Rect bounds = _cuts[part].bounds;
+        if (!hidden.Overlaps(bounds)) {
             ++part;
+        } else if (hidden.Contains(bounds)) {
+            DropCut(part);
+        } else if (!WorthCutting(bounds, hidden) || !_cuts[part].polygon.HasRoom() ||
+                   _cutCount - first + 3 > MaxParts) {
+            ++part;
+        } else if (CutAround(part, hidden)) {
+            ++part;
+        } else {
+            DropCut(part);
         }
     }
-    for (size_t part = first; part < _cutCount; ++part) _seen.push_back({index, part});
+}
+
+bool DrawList::CutAround(size_t part, const Rect& hidden) {
+    // Only the edges of the hidden rectangle that cross the part cut it.
+    const Rect bounds = _cuts[part].bounds;
+    const std::span<const Vertex> corners = _cuts[part].polygon.Corners();
+    std::span<const Vertex> band = corners;
+    for (Polygon& side : _sides) side.count = 0;
+    if (bounds.min.y < hidden.min.y) {
+        CutOff(corners, 1, hidden.min.y, -1, _sides[0]);
+        CutOff(corners, 1, hidden.min.y, 1, _above);
+        band = _above.Corners();
+    }
+    if (bounds.max.y > hidden.max.y) {
+        CutOff(corners, 1, hidden.max.y, 1, _sides[1]);
+        CutOff(band, 1, hidden.max.y, -1, _band);
+        band = _band.Corners();
+    }
+    if (bounds.min.x < hidden.min.x) CutOff(band, 0, hidden.min.x, -1, _sides[2]);
+    if (bounds.max.x > hidden.max.x) CutOff(band, 0, hidden.max.x, 1, _sides[3]);
+    size_t kept = 0;
+    for (const Polygon& side : _sides) {
+        if (side.count < 3) continue;
+        SetCut(kept++ == 0 ? _cuts[part] : NewCut(), side.Corners(), BoundsOf(side.Corners()));
+    }
+    return kept > 0;
+}
+
+void DrawList::DropCut(size_t part) {
+    const Cut& last = _cuts[--_cutCount];
+    if (part != _cutCount) SetCut(_cuts[part], last.polygon.Corners(), last.bounds);
 }
 
 void DrawList::Hide(const Rect& hides) {
     const Cells cells = CellsOf(hides);
     const auto [near, around] = HiddenNear(cells);
-    bool held = false;
-    ForEachSlot(around, [&](size_t slot) { held = held || _hidden[slot].Contains(hides); });
-    if (held) return;
+    if (IsHeld(around, hides)) return;
     ForEachSlot(near, [&](size_t slot) {
         if (hides.Contains(_hidden[slot])) Mark(slot, false);
     });
@@ -294,7 +301,8 @@ DrawList::Batch& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
 }
 
 DrawList::Corner Between(const DrawList::Corner& from, const DrawList::Corner& to, float t) {
-    DrawList::Corner between{glm::mix(from.position, to.position, t), {}, glm::mix(from.uv, to.uv, t)};
+    // A coordinate that both share is kept exactly, so that a cut across an upright edge leaves it where it was.
+    DrawList::Corner between{from.position + (to.position - from.position) * t, {}, glm::mix(from.uv, to.uv, t)};
     for (size_t channel = 0; channel < between.color.size(); ++channel)
         between.color[channel] = static_cast<uint8_t>(
             std::lround(glm::mix(static_cast<float>(from.color[channel]), static_cast<float>(to.color[channel]), t)));

@@ -78,6 +78,20 @@ private:
 
     /// Adds to `_seen`, back to front, the parts of the shape that the hiding rectangles leave.
     void CutAway(size_t shape);
+    /// Whether one of the hiding rectangles in the slots holds the rectangle.
+    bool IsHeld(uint64_t slots, const Rect& rect) const;
+    /// Those of the hiding rectangles in the slots that overlap the bounds, the largest first, so that they cut a
+    /// shape into the fewest parts; gives their count.
+    size_t LargestOverlapping(uint64_t slots, const Rect& bounds,
+                              std::array<const Rect*, MaxHidden>& overlapping) const;
+    /// Cuts each part of a shape, from `first` on, around the hidden rectangle where that pays, and drops those that
+    /// it holds.
+    void CutParts(size_t first, const Rect& hidden);
+    /// Puts in place of the part what is left of it around the hidden rectangle: up to four convex parts, below,
+    /// above, and to either side of it. False, when nothing is left.
+    bool CutAround(size_t part, const Rect& hidden);
+    /// The last cut takes the part's place.
+    void DropCut(size_t part);
     void Hide(const Rect& hides);
     Cells CellsOf(const Rect& rect) const;
     /// Past the last cut in use; the cuts keep their memory from shape to shape.

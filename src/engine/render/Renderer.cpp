@@ -35,6 +35,22 @@ bool HasLetterbox(SDL_Renderer* target) {
     return logical != glm::ivec2(0) && glm::any(glm::lessThan(glm::vec2(logical) * scale + 0.5f, glm::vec2(output)));
 }
 
+/// Where the screen's top left lies on the target, in its pixels: whole ones, where a letterbox begins.
+glm::vec2 ViewportOffset(SDL_Renderer* target) {
+    // The viewport that SDL gives is in the screen's pixels, rounded down; the one that it maps a point by is in the
+    // target's.
+    int x = 0;
+    int y = 0;
+    SDL_RenderLogicalToWindow(target, 0, 0, &x, &y);
+    glm::ivec2 output{0}, window{0};
+    SDL_GetRendererOutputSize(target, &output.x, &output.y);
+    SDL_Window* shown = SDL_RenderGetWindow(target);
+    if (shown) SDL_GetWindowSize(shown, &window.x, &window.y);
+    const glm::vec2 perWindowPixel =
+        shown && window.x > 0 && window.y > 0 ? glm::vec2(output) / glm::vec2(window) : glm::vec2(1);
+    return glm::round(glm::vec2(x, y) * perWindowPixel);
+}
+
 SDL_BlendMode BlendModeOf(Blend blend) {
     switch (blend) {
     case Blend::Add: return SDL_BLENDMODE_ADD;
@@ -50,8 +66,11 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::Attach(SDL_Renderer* target) {
+    // A new target holds nothing of what was shown.
     _picture.reset();
     _pictureHolds = false;
+    _shown = false;
+    _mended = false;
     _target = target;
     PerRun<Atlas>().SetRenderer(target);
     const glm::ivec2 pixels = PerRun<Screen>().pixels;
@@ -92,7 +111,9 @@ bool Renderer::Submit() {
         return true;
     }
     const size_t pagesBegun = PerRun<Atlas>().PagesBegun();
-    _changes.Compare(_list.Batches(), PerRun<Screen>().pixels,
+    float scale = 1;
+    SDL_RenderGetScale(_target, &scale, nullptr);
+    _changes.Compare(_list.Batches(), PerRun<Screen>().pixels, scale,
                      background != _drawnBackground || pagesBegun != _pagesBegunWhenDrawn);
     _drawnBackground = background;
     _pagesBegunWhenDrawn = pagesBegun;
@@ -154,20 +175,22 @@ bool Renderer::Mend(Color background) {
     constexpr float Averaging = 0.1f;
     constexpr float WorthBeginning = 0.95f;
     const float covered = _changes.CoveredShare();
+    // A frame that draws nothing costs nothing anew, and tells nothing of what mending costs.
+    if (covered <= 0) return false;
     const float copied = 1 - _changes.ChangedShare();
     // Far from paying, the frame is not clipped to tell by how much.
     constexpr float FarFromPaying = 1.2f;
     float ratio = (_changes.ChangedShare() * covered + copied) / covered;
     const bool clipped = ratio < FarFromPaying;
     if (clipped) {
-        _changes.Clip(_list.Batches(), glm::vec2(1), _clipping);
+        _changes.Clip(_list.Batches(), Affine{}, _clipping);
         ratio = (_clipping.drawnShare + copied) / covered;
     }
     _mendingCost += (ratio - _mendingCost) * Averaging;
     if (_mendingCost >= (_pictureHolds ? 1 : WorthBeginning)) return false;
     // A picture is begun once a new scene has settled, so that its memory comes after what the scene's load took.
     if (!_picture && !PerRun<Atlas>().Settled()) return false;
-    if (!clipped) _changes.Clip(_list.Batches(), glm::vec2(1), _clipping);
+    if (!clipped) _changes.Clip(_list.Batches(), Affine{}, _clipping);
     _framesUnmended = 0;
 
     // The picture has the window's pixels, so that a window larger than the screen shows it as sharp.
@@ -183,25 +206,29 @@ bool Renderer::Mend(Color background) {
         _pictureSize = size;
         _changes.HoldNothing();
     }
-    const auto fill = [&](std::span<const Rect> rects, glm::vec2 by) {
-        DrawRects(rects, by, nullptr, glm::vec2(0), background);
+    const auto fill = [&](std::span<const Rect> rects, const Affine& toTarget) {
+        DrawRects(rects, toTarget, nullptr, Affine::Scaling(0), background);
     };
+    // The picture is kept upside down, as GL counts the window's rows from the bottom: a polygon's edge through a
+    // pixel's middle then leaves it on the same side in both.
+    const Affine toPicture{{scale.x, 0}, {0, -scale.y}, {0, static_cast<float>(size.y)}};
     // The window: its letterbox cleared and what changed drawn; then what stays the same, drawn into the picture
     // where it lacks it, and copied from there. The renderer takes a copy of what it is given to draw, so the clipping
     // serves both.
     SetDrawColor(_target, Letterbox);
     SDL_RenderClear(_target);
-    fill(_clipping.bare, glm::vec2(1));
+    fill(_clipping.bare, Affine{});
     Draw(_clipping.Batches());
     if (_changes.Select(ChangedArea::Tiles::Unheld); !_changes.IsEmpty()) {
-        _changes.Clip(_list.Batches(), scale, _clipping);
+        _changes.Clip(_list.Batches(), toPicture, _clipping);
         SDL_SetRenderTarget(_target, _picture.get());
-        fill(_clipping.bare, scale);
+        fill(_clipping.bare, toPicture);
         Draw(_clipping.Batches());
         SDL_SetRenderTarget(_target, nullptr);
     }
     _changes.Select(ChangedArea::Tiles::Unchanged);
-    DrawRects(_changes.Rects(), glm::vec2(1), _picture.get(), 1.0f / glm::vec2(PerRun<Screen>().pixels), background);
+    const glm::vec2 toUv = scale / glm::vec2(_pictureSize);
+    DrawRects(_changes.Rects(), Affine{}, _picture.get(), {{toUv.x, 0}, {0, -toUv.y}, {0, 1}}, background);
     _changes.HoldUnchanged();
     _pictureHolds = true;
     return true;
@@ -211,22 +238,24 @@ bool Renderer::DrawChanges(Color background) {
     // Where nearly all of it changed, as while the tower scrolls, clipping the frame saves too little to pay for it.
     constexpr float MostlyChanged = 0.9f;
     if (_changes.ChangedShare() > MostlyChanged) return false;
-    _changes.Clip(_list.Batches(), glm::vec2(1), _clipping);
+    _changes.Clip(_list.Batches(), Affine{}, _clipping);
     if (_clipping.drawnShare >= _changes.CoveredShare()) return false;
-    DrawRects(_clipping.bare, glm::vec2(1), nullptr, glm::vec2(0), background);
+    DrawRects(_clipping.bare, Affine{}, nullptr, Affine::Scaling(0), background);
     Draw(_clipping.Batches());
 
-    // On the window, a tile's edge may fall within a pixel: each part takes every pixel that it reaches.
+    // On the window, a tile's edges are whole pixels, but at the screen's edges, which may fall within a pixel: each
+    // part takes every pixel that it reaches.
     glm::vec2 scale{1};
     SDL_RenderGetScale(_target, &scale.x, &scale.y);
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(_target, &viewport);
+    const glm::vec2 offset = ViewportOffset(_target);
     glm::ivec2 output{0};
     SDL_GetRendererOutputSize(_target, &output.x, &output.y);
-    const glm::vec2 offset(viewport.x, viewport.y);
+    constexpr float Rounding = 1e-3f;
     for (const Rect& rect : _changes.Rects()) {
-        const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor((rect.min + offset) * scale)), glm::ivec2(0), output);
-        const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil((rect.max + offset) * scale)), glm::ivec2(0), output);
+        const glm::ivec2 min =
+            glm::clamp(glm::ivec2(glm::floor(rect.min * scale + offset + Rounding)), glm::ivec2(0), output);
+        const glm::ivec2 max =
+            glm::clamp(glm::ivec2(glm::ceil(rect.max * scale + offset - Rounding)), glm::ivec2(0), output);
         if (glm::all(glm::lessThan(min, max))) _changedParts.push_back({min.x, min.y, max.x - min.x, max.y - min.y});
     }
     return true;
@@ -234,7 +263,7 @@ bool Renderer::DrawChanges(Color background) {
 
 std::span<const SDL_Rect> Renderer::ChangedParts() const { return _changedParts; }
 
-void Renderer::DrawRects(std::span<const Rect> rects, glm::vec2 by, SDL_Texture* texture, glm::vec2 toUv,
+void Renderer::DrawRects(std::span<const Rect> rects, const Affine& toTarget, SDL_Texture* texture, const Affine& toUv,
                          Color background) {
     if (rects.empty()) return;
     _rectCorners.clear();
@@ -244,8 +273,8 @@ void Renderer::DrawRects(std::span<const Rect> rects, glm::vec2 by, SDL_Texture*
         const int first = static_cast<int>(_rectCorners.size());
         for (const glm::vec2 corner :
              {rect.min, glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)}) {
-            const glm::vec2 position = corner * by;
-            const glm::vec2 uv = corner * toUv;
+            const glm::vec2 position = toTarget * corner;
+            const glm::vec2 uv = toUv * corner;
             _rectCorners.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
         }
         for (const int corner : {0, 1, 2, 0, 2, 3}) _rectIndices.push_back(first + corner);

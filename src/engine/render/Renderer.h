@@ -62,7 +62,8 @@ private:
     /// less.
     bool DrawChanges(Color background);
     /// Rectangles of one texture, or of the background, in one call, as two triangles each.
-    void DrawRects(std::span<const Rect> rects, glm::vec2 by, SDL_Texture* texture, glm::vec2 toUv, Color background);
+    void DrawRects(std::span<const Rect> rects, const Affine& toTarget, SDL_Texture* texture, const Affine& toUv,
+                   Color background);
 
     SDL_Renderer* _target = nullptr;
     VisualList _visuals;
