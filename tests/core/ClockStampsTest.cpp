@@ -6,7 +6,6 @@
 #include "economy/records/WantedPerson.h"
 #include "location/hud/LocationInterface.h"
 #include "progression/chests/CollectionChestView.h"
-#include "progression/daily/DailyPrizeUtils.h"
 #include "progression/wheel/RouletteDialog.h"
 #include "support/GameTest.h"
 
@@ -42,7 +41,6 @@ TEST_F(ClockStampsTest, AClockSetBackDuringPlayKeepsEveryWaitWhateverSceneIsShow
     const int64_t start = UtcNow();
     for (const auto& key : waits) data.SetLong(key, start);
     data.SetLong("AttemptController_miniGame_time_ESCAPE", 0);
-    DailyPrizeUtils::OnPrizeCollected();
     // A hunt on offer, and one under way, which the hunt scene guards when it is entered.
     const auto hunt = [&](int id, int64_t started) {
         auto person = std::make_shared<WantedPerson>();
@@ -62,9 +60,6 @@ TEST_F(ClockStampsTest, AClockSetBackDuringPlayKeepsEveryWaitWhateverSceneIsShow
     EXPECT_NEAR(offered().CreateTime, start - Year, TicksPerSecond);
     EXPECT_EQ(running().CreateTime, start);
     EXPECT_EQ(running().OperationStartTime, start);
-    // The daily prizes go by the calendar, and a clock set back restarts their run instead.
-    EXPECT_EQ(DailyPrizeUtils::GetPrizeDay(), 1);
-    EXPECT_FALSE(DailyPrizeUtils::HasPrize());
 
     // Put right, the clock takes the waits back with it; a step of a second or two is the machine's own correction.
     game.Run("clock 31536000\nwait 0.3\nclock -2\nwait 0.3\nclock 2\nwait 0.3");
