@@ -155,6 +155,19 @@ TEST_F(AbsenceTest, AGameKilledWhileItsOfferIsOnScreenLeavesItToBeMadeAgainOrPai
     }
 }
 
+TEST_F(AbsenceTest, AfterAKillOnlyTheTimeSinceItIsAnAbsence) {
+    // Ten minutes of play in a child game that is then killed, and a launch five minutes after the kill.
+    game.Quit();
+    const int64_t start = game.GetClock().UtcTicks() + TicksPerSecond;
+    ASSERT_EQ(PlayAndKill(dataFolder.Path(), "wait 600\n", start), "");
+    Relaunch(1 + 600 + 300);
+    Enter();
+    ASSERT_TRUE(game.Sees(Offer));
+    // The kill comes at most a second after the time was last noted, and the launch plays a few frames of its own.
+    const double away = static_cast<double>(Store().GetLong("IncomeHelper_pause_duration")) / TicksPerSecond;
+    EXPECT_THAT(away, testing::AllOf(testing::Ge(300), testing::Le(303)));
+}
+
 TEST_F(AbsenceTest, IsPaidWhenItsDialogDiesButNotIntoANewGame) {
     ReturnAfter(Hour);
     Enter();

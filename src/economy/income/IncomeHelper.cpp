@@ -30,6 +30,9 @@ constexpr char LastAppendTimeKey[] = "IncomeHelper_last_duration_append_time";
 constexpr char LatestTimeKey[] = "IncomeHelper_latest_time";
 constexpr char SecondPaymentKey[] = "IncomeHelper_second_payment_due";
 constexpr int64_t ShortestAbsence = 120 * TicksPerSecond;
+/// How often the time is noted during play: a kill loses no more of the absence that follows it. One statement a
+/// second, in the writer's batches.
+constexpr int64_t NotingInterval = TicksPerSecond;
 constexpr float SecondPaymentDelaySeconds = 3;
 constexpr float PopUpSeconds = 1.5F;
 
@@ -133,6 +136,7 @@ void IncomeHelper::Drop(int64_t absence) {
 void IncomeHelper::NoteTheTime() {
     DataHelper& data = Context::DataHelper();
     if (const int64_t now = UtcNow(); now > data.GetLong(LatestTimeKey)) data.SetLong(LatestTimeKey, now);
+    _notedAt = UtcNow();
 }
 
 void IncomeHelper::OnCreated() { AppendDuration(); }
@@ -152,6 +156,11 @@ void IncomeHelper::OnPause(bool paused) {
     }
     AppendDuration();
     if (IsEnabled()) ProcessPassiveIncome();
+}
+
+void IncomeHelper::OnFrame() {
+    const int64_t now = UtcNow();
+    if (now < _notedAt || SaturatingSubtract(now, _notedAt) >= NotingInterval) NoteTheTime();
 }
 
 void IncomeHelper::OnQuit() {
