@@ -168,6 +168,20 @@ TEST_F(AbsenceTest, AfterAKillOnlyTheTimeSinceItIsAnAbsence) {
     EXPECT_THAT(away, testing::AllOf(testing::Ge(300), testing::Le(303)));
 }
 
+TEST_F(AbsenceTest, ALongGapBetweenTwoFramesIsOfferedOnceAsAPauseThatEnded) {
+    // A few seconds are a slow frame; ten hours, a laptop that slept with the game open.
+    game.Run("clock 4\nwait 1.1");
+    EXPECT_FALSE(game.Sees(Offer));
+    game.Run("clock 36000\nwait 1.1");
+    game.Tap("Collect");
+    EXPECT_THAT(HoursPaid(), About(10));
+    game.Wait(5);
+    Relaunch();
+    Enter();
+    EXPECT_FALSE(game.Sees(Offer));
+    EXPECT_THAT(HoursPaid(), About(10));
+}
+
 TEST_F(AbsenceTest, IsPaidWhenItsDialogDiesButNotIntoANewGame) {
     ReturnAfter(Hour);
     Enter();

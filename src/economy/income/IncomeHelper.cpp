@@ -30,6 +30,11 @@ constexpr char LastAppendTimeKey[] = "IncomeHelper_last_duration_append_time";
 constexpr char LatestTimeKey[] = "IncomeHelper_latest_time";
 constexpr char SecondPaymentKey[] = "IncomeHelper_second_payment_due";
 constexpr int64_t ShortestAbsence = 120 * TicksPerSecond;
+/// A frame plays at most a tenth of a second of the game, so the rest of a longer gap is time that nothing earned.
+/// A gap counts as an absence from this length on: longer than any frame that play itself makes, a scene's load on a
+/// busy machine included, so that play is never cut into absences, and far shorter than the two minutes that the
+/// shortest offer needs. What a shorter gap loses is a few seconds at most.
+constexpr int64_t LongestFrameGap = 5 * TicksPerSecond;
 /// How often the time is noted during play: a kill loses no more of the absence that follows it. One statement a
 /// second, in the writer's batches.
 constexpr int64_t NotingInterval = TicksPerSecond;
@@ -133,9 +138,11 @@ void IncomeHelper::Drop(int64_t absence) {
     if (absence != 0) Context::DataHelper().SetLong(PauseDurationKey, 0);
 }
 
-void IncomeHelper::NoteTheTime() {
+void IncomeHelper::NoteTheTime() { NoteTheTime(UtcNow()); }
+
+void IncomeHelper::NoteTheTime(int64_t ticks) {
     DataHelper& data = Context::DataHelper();
-    if (const int64_t now = UtcNow(); now > data.GetLong(LatestTimeKey)) data.SetLong(LatestTimeKey, now);
+    if (ticks > data.GetLong(LatestTimeKey)) data.SetLong(LatestTimeKey, ticks);
     _notedAt = UtcNow();
 }
 
@@ -149,6 +156,7 @@ void IncomeHelper::OnStart() {
 }
 
 void IncomeHelper::OnPause(bool paused) {
+    _lastFrameTime = 0;
     if (paused) {
         _passiveIncomeProcessed = false;
         NoteTheTime();
@@ -160,7 +168,17 @@ void IncomeHelper::OnPause(bool paused) {
 
 void IncomeHelper::OnFrame() {
     const int64_t now = UtcNow();
-    if (now < _notedAt || SaturatingSubtract(now, _notedAt) >= NotingInterval) NoteTheTime();
+    const int64_t gap = _lastFrameTime == 0 ? 0 : SaturatingSubtract(now, _lastFrameTime);
+    if (gap > LongestFrameGap) {
+        // A pause that no one announced, from the last frame before it, and ended now.
+        NoteTheTime(_lastFrameTime);
+        _passiveIncomeProcessed = false;
+        AppendDuration();
+        ProcessPassiveIncome();
+    } else if (now < _notedAt || SaturatingSubtract(now, _notedAt) >= NotingInterval) {
+        NoteTheTime();
+    }
+    _lastFrameTime = now;
 }
 
 void IncomeHelper::OnQuit() {

@@ -16,7 +16,8 @@ class OfflineOffer;
 /// offer to be made again or the money paid. No stretch of time is paid twice, wherever the clock goes.
 ///
 /// During play it notes the time about once a second, so that after a kill the absence starts at most that long
-/// before it.
+/// before it. A long gap between two frames (a machine that slept with the game open, a stopped process, a clock put
+/// ahead) is an absence too, offered as at the end of a pause.
 class IncomeHelper : public Component {
 public:
     /// Adds the time since the latest moment the save has seen (a pause, a step like this, or any time noted) to the
@@ -40,12 +41,15 @@ private:
     double PayDue(double most);
     /// Forgets an absence too short, or one that earned nothing.
     void Drop(int64_t absence);
-    /// Keeps the latest clock time seen.
+    /// Keeps the latest clock time seen, or the time given if it is later.
     void NoteTheTime();
+    void NoteTheTime(int64_t ticks);
 
     Config<LocationDataContainer> _locationDataContainer;
     Template _x2Template;
     bool _passiveIncomeProcessed = false;
+    /// The clock at the last frame; 0 after a pause, whose end has its own offer.
+    int64_t _lastFrameTime = 0;
     /// The clock when the time was last noted.
     int64_t _notedAt = 0;
     std::weak_ptr<OfflineOffer> _openOffer;
