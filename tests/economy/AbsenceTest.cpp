@@ -169,9 +169,11 @@ TEST_F(AbsenceTest, AfterAKillOnlyTheTimeSinceItIsAnAbsence) {
 }
 
 TEST_F(AbsenceTest, ALongGapBetweenTwoFramesIsOfferedOnceAsAPauseThatEnded) {
-    // A few seconds are a slow frame; ten hours, a laptop that slept with the game open.
-    game.Run("clock 4\nwait 1.1");
+    // A few seconds are a slow frame, and a clock set back during play and put right again leaves no gap: its five
+    // minutes were played. Ten hours are a laptop that slept with the game open.
+    game.Run("clock 4\nwait 1.1\nclock -3600\nwait 300\nclock 3600\nwait 1.1");
     EXPECT_FALSE(game.Sees(Offer));
+    EXPECT_THAT(HoursPaid(), About(0));
     game.Run("clock 36000\nwait 1.1");
     game.Tap("Collect");
     EXPECT_THAT(HoursPaid(), About(10));

@@ -146,7 +146,10 @@ void IncomeHelper::NoteTheTime(int64_t ticks) {
     _notedAt = UtcNow();
 }
 
-void IncomeHelper::OnCreated() { AppendDuration(); }
+void IncomeHelper::OnCreated() {
+    AppendDuration();
+    Context::ClockSetBack().Add(this, [this](int64_t ticks) { _clockSetBack = SaturatingAdd(_clockSetBack, ticks); });
+}
 
 void IncomeHelper::OnStart() {
     AppendDuration();
@@ -163,19 +166,24 @@ void IncomeHelper::OnPause(bool paused) {
         return;
     }
     AppendDuration();
+    // A clock set back during play and put right while the game was away has nothing left to put right.
+    if (UtcNow() >= Context::DataHelper().GetLong(LatestTimeKey)) _clockSetBack = 0;
     if (IsEnabled()) ProcessPassiveIncome();
 }
 
 void IncomeHelper::OnFrame() {
     const int64_t now = UtcNow();
     const int64_t gap = _lastFrameTime == 0 ? 0 : SaturatingSubtract(now, _lastFrameTime);
-    if (gap > LongestFrameGap) {
+    // As far as the clock had been set back during play, a step forward puts it right: that time was played.
+    const int64_t putRight = gap > LongestFrameGap ? std::min(gap, _clockSetBack) : 0;
+    _clockSetBack -= putRight;
+    if (const int64_t away = gap - putRight; away > LongestFrameGap) {
         // A pause that no one announced, from the last frame before it, and ended now.
-        NoteTheTime(_lastFrameTime);
+        NoteTheTime(SaturatingSubtract(now, away));
         _passiveIncomeProcessed = false;
         AppendDuration();
         ProcessPassiveIncome();
-    } else if (now < _notedAt || SaturatingSubtract(now, _notedAt) >= NotingInterval) {
+    } else if (putRight > 0 || now < _notedAt || SaturatingSubtract(now, _notedAt) >= NotingInterval) {
         NoteTheTime();
     }
     _lastFrameTime = now;

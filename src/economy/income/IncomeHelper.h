@@ -17,7 +17,8 @@ class OfflineOffer;
 ///
 /// During play it notes the time about once a second, so that after a kill the absence starts at most that long
 /// before it. A long gap between two frames (a machine that slept with the game open, a stopped process, a clock put
-/// ahead) is an absence too, offered as at the end of a pause.
+/// ahead) is an absence too, offered as at the end of a pause; a clock that was set back during play and is put right
+/// again is none.
 class IncomeHelper : public Component {
 public:
     /// Adds the time since the latest moment the save has seen (a pause, a step like this, or any time noted) to the
@@ -52,6 +53,8 @@ private:
     int64_t _lastFrameTime = 0;
     /// The clock when the time was last noted.
     int64_t _notedAt = 0;
+    /// How far the clock has gone back during play and not yet come forward again.
+    int64_t _clockSetBack = 0;
     std::weak_ptr<OfflineOffer> _openOffer;
     BOOST_DESCRIBE_CLASS(IncomeHelper, (Component), (), (), (_locationDataContainer, _x2Template))
 };
