@@ -31,12 +31,12 @@ constexpr char LatestTimeKey[] = "IncomeHelper_latest_time";
 constexpr char SecondPaymentKey[] = "IncomeHelper_second_payment_due";
 constexpr int64_t ShortestAbsence = 120 * TicksPerSecond;
 /// A frame plays at most a tenth of a second of the game, so the rest of a longer gap is time that nothing earned.
-/// A gap counts as an absence from this length on: longer than any frame that play itself makes, a scene's load on a
-/// busy machine included, so that play is never cut into absences, and far shorter than the two minutes that the
-/// shortest offer needs. What a shorter gap loses is a few seconds at most.
+/// A gap counts as an absence from this length on: well beyond a slow frame, such as one that loads a scene on a busy
+/// machine, so that play is not cut into absences, and far shorter than the two minutes that the shortest offer
+/// needs. What a shorter gap loses is a few seconds at most.
 constexpr int64_t LongestFrameGap = 5 * TicksPerSecond;
-/// How often the time is noted during play: a kill loses no more of the absence that follows it. One statement a
-/// second, in the writer's batches.
+/// How often the time is noted during play: after a kill, at most this much of the play before it is offered again as
+/// time away. It costs one statement a second, in the writer's batches.
 constexpr int64_t NotingInterval = TicksPerSecond;
 constexpr float SecondPaymentDelaySeconds = 3;
 constexpr float PopUpSeconds = 1.5F;
