@@ -5,7 +5,6 @@
 #include "core/audio/MusicPlayer.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/cloud/SavingHelper.h"
-#include "core/data/ClockStamps.h"
 #include "core/data/DataHelper.h"
 #include "core/scenes/DelayedCallback.h"
 #include "core/scenes/SceneData.h"
@@ -21,16 +20,14 @@
 #include "story/tutorial/TutorialModule.h"
 #include "ui/localization/LocaleHelper.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Vorsa {
 
 namespace {
 
-/// A clock that moves by less between two frames is taken for the machine's own correction of its time, or a slow
-/// frame.
-constexpr int64_t LargestClockStep = 2 * TicksPerSecond;
+/// A clock that goes back by less between two frames is taken for the machine's own correction of its time.
+constexpr int64_t LargestClockStepBack = 2 * TicksPerSecond;
 
 struct ContextState {
     Ref<Context> live;
@@ -101,22 +98,10 @@ void Context::OnPause(bool paused) {
 
 void Context::OnFrame() {
     const int64_t now = UtcNow();
-    const int64_t step = _lastFrameTime == 0 ? 0 : SaturatingSubtract(now, _lastFrameTime);
+    if (_lastFrameTime != 0 && now < SaturatingSubtract(_lastFrameTime, LargestClockStepBack))
+        ClockSetBack()(SaturatingSubtract(_lastFrameTime, now));
     _lastFrameTime = now;
-    if (step < -LargestClockStep) {
-        const int64_t ticks = SaturatingSubtract(0, step);
-        _clockSetBack = SaturatingAdd(_clockSetBack, ticks);
-        MoveStoredTimesBack(ticks);
-        ClockSetBack()(ticks);
-    } else if (step > LargestClockStep && _clockSetBack > 0) {
-        // The clock put right again: the waits go forward with it, or setting it back and right would shorten them.
-        const int64_t ticks = std::min(step, _clockSetBack);
-        _clockSetBack -= ticks;
-        MoveStoredTimesBack(-ticks);
-    }
 }
-
-void Context::MoveStoredTimesBack(int64_t ticks) { ClockStamps::MoveBack(DataHelper(), ticks); }
 
 void Context::OnFocus(bool focused) { ApplicationFocus()(focused); }
 

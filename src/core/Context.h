@@ -60,8 +60,9 @@ public:
     /// True when the game gains the focus, false when it loses it.
     static Event<bool>& ApplicationFocus();
     /// The calendar clock went back during play, by the ticks given (more than two seconds between two frames, as a
-    /// time sync or the player may do). The stored times of `ClockStamps` have been moved back by then; other timers
-    /// run the guard that they run on a return from the background.
+    /// time sync or the player may do). What runs (bonuses, capacity boosts, a hunt under way) then runs the guard
+    /// that it runs on a return from the background. What waits for a stored time is left alone: a clock set back
+    /// only makes such a wait longer.
     static Event<int64_t>& ClockSetBack();
 
     bool Redundant() const { return _redundant; }
@@ -69,9 +70,6 @@ public:
 protected:
     /// A derived context runs this first, and skips its own steps when it is `Redundant`.
     void OnCreated() override;
-    /// Moves the stored clock times that waits are measured from back by the ticks given (forward when they are
-    /// negative): those of `ClockStamps`, and those in the records that a derived context adds.
-    virtual void MoveStoredTimesBack(int64_t ticks);
     void OnStart() override;
 
 private:
@@ -85,8 +83,6 @@ private:
     bool _redundant = false;
     /// The clock at the last frame; 0 after a pause, whose return has its own guards.
     int64_t _lastFrameTime = 0;
-    /// How far the clock has been set back during play and not yet put right.
-    int64_t _clockSetBack = 0;
 
     BOOST_DESCRIBE_CLASS(Context, (Component), (), (), ())
 };

@@ -7,7 +7,6 @@
 #include "economy/bonuses/GlobalCapacityBoostController.h"
 #include "economy/income/IncomeHelper.h"
 #include "economy/packs/PremPurchaseUtils.h"
-#include "economy/records/WantedPerson.h"
 #include "economy/setup/SettingsHolder.h"
 #include "engine/math/Saturate.h"
 #include "engine/scene/Find.h"
@@ -57,17 +56,6 @@ void VorsaContext::OnApplyPurchase(std::optional<PremPurchaseType> pack, bool sh
                              Bundle().Set(MessageKeys::PremPurchaseCompletedValue, type));
     };
     dialogs->ShowGetPrizeDialog("PremPurchaseCompleted_dialog_title", "ok", prize, announce, true);
-}
-
-void VorsaContext::MoveStoredTimesBack(int64_t ticks) {
-    Context::MoveStoredTimesBack(ticks);
-    // A hunt under way is the hunt scene's to guard, as on a return from the background.
-    VorsaDataHelper& data = DataHelper();
-    for (const auto& person : data.Get<WantedPerson>()) {
-        if (person->OperationStartTime != 0 || person->CreateTime == 0) continue;
-        person->CreateTime = SaturatingSubtract(person->CreateTime, ticks);
-        data.Set(person);
-    }
 }
 
 void VorsaContext::OnCreated() {

@@ -39,8 +39,6 @@ public:
 
 private:
     void OnCreated() override;
-    /// The hunts on offer too: their eight hours are counted from when they were drawn.
-    void MoveStoredTimesBack(int64_t ticks) override;
 
     Config<BonusesSetup> _bonusesSetup;
     Config<Vorsa::OffersConfig> _offersConfig;

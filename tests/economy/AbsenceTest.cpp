@@ -155,6 +155,35 @@ TEST_F(AbsenceTest, AGameKilledWhileItsOfferIsOnScreenLeavesItToBeMadeAgainOrPai
     }
 }
 
+TEST_F(AbsenceTest, AfterAKillOnlyTheTimeSinceItIsAnAbsence) {
+    // Ten minutes of play in a child game that is then killed, and a launch five minutes after the kill.
+    game.Quit();
+    const int64_t start = game.GetClock().UtcTicks() + TicksPerSecond;
+    ASSERT_EQ(PlayAndKill(dataFolder.Path(), "wait 600\n", start), "");
+    Relaunch(1 + 600 + 300);
+    Enter();
+    ASSERT_TRUE(game.Sees(Offer));
+    // The kill comes at most a second after the time was last noted, and the launch plays a few frames of its own.
+    const double away = static_cast<double>(Store().GetLong("IncomeHelper_pause_duration")) / TicksPerSecond;
+    EXPECT_THAT(away, testing::AllOf(testing::Ge(300), testing::Le(303)));
+}
+
+TEST_F(AbsenceTest, ALongGapBetweenTwoFramesIsOfferedOnceAsAPauseThatEnded) {
+    // A few seconds are a slow frame, and a clock set back during play and put right again leaves no gap: its five
+    // minutes were played. Ten hours are a laptop that slept with the game open.
+    game.Run("clock 4\nwait 1.1\nclock -3600\nwait 300\nclock 3600\nwait 1.1");
+    EXPECT_FALSE(game.Sees(Offer));
+    EXPECT_THAT(HoursPaid(), About(0));
+    game.Run("clock 36000\nwait 1.1");
+    game.Tap("Collect");
+    EXPECT_THAT(HoursPaid(), About(10));
+    game.Wait(5);
+    Relaunch();
+    Enter();
+    EXPECT_FALSE(game.Sees(Offer));
+    EXPECT_THAT(HoursPaid(), About(10));
+}
+
 TEST_F(AbsenceTest, IsPaidWhenItsDialogDiesButNotIntoANewGame) {
     ReturnAfter(Hour);
     Enter();

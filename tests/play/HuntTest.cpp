@@ -197,6 +197,8 @@ TEST_F(HuntTest, AClockSetBackDoesNotLengthenTheHunt) {
     const auto person = StartHunt(2 * TicksPerHour);
     game.Away(-3600);
     EXPECT_LE(WantedUtils::GetTimeLeft(*person), 2 * TicksPerHour);
+    game.Run("clock -3600\nwait 0.3");
+    EXPECT_LE(WantedUtils::GetTimeLeft(*person), 2 * TicksPerHour) << "set back during play";
 
     game.LoadScene("MapScene");
     game.GetClock().Advance(-3600);

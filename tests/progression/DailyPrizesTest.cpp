@@ -44,7 +44,7 @@ TEST_F(DailyPrizesTest, ARunOfThirtyFiveDaysAfterAMissedOne) {
     EXPECT_FALSE(DailyPrizeUtils::IsExtraRewardCollected(DailyPrizeExtraRewardType::REWARD_7D));
 }
 
-TEST_F(DailyPrizesTest, DaysTurnAtMidnightAndAClockSetBackRestartsTheRun) {
+TEST_F(DailyPrizesTest, DaysTurnAtMidnightAndAClockSetBackRestartsTheRunWhenTheCalendarOpens) {
     TakeTodaysPrize();
     Press("Events/Daily");
     EXPECT_FALSE(game.Sees("Take"));
@@ -62,14 +62,21 @@ TEST_F(DailyPrizesTest, DaysTurnAtMidnightAndAClockSetBackRestartsTheRun) {
     EXPECT_EQ(DailyPrizeUtils::GetPrizeDay(), 1);
     EXPECT_TRUE(DailyPrizeUtils::IsExtraRewardCollected(DailyPrizeExtraRewardType::REWARD_7D));
 
-    // Set back during play, with the calendar open: the run restarts at once, and the next prize is a day away.
+    // A few seconds back during play, as a time sync does, with the calendar open and with it shut: the run is
+    // looked at again only when the calendar opens, and by then the clock has passed the prize's time again.
     NextDay();
     TakeTodaysPrize();
     Press("Events/Daily");
     EXPECT_EQ(game.TextOf("RunDay"), "2d");
-    game.Run("clock -3600\nwait 0.3");
-    EXPECT_EQ(game.TextOf("RunDay"), "1d");
-    EXPECT_THAT(game.TextOf("Wait/Timer"), testing::AnyOf("24:00:00", "23:59:59"));
+    const int64_t run = Store().GetLong("PrizeUtils_days_in_row");
+    game.Run("clock -5\nwait 0.3");
+    EXPECT_EQ(game.TextOf("RunDay"), "2d");
+    for (const char* play : {"tap Close\nwait 6", "tap Close\nclock -5\nwait 6"}) {
+        game.Run(play);
+        Press("Events/Daily");
+        EXPECT_EQ(game.TextOf("RunDay"), "2d") << play;
+    }
+    EXPECT_EQ(Store().GetLong("PrizeUtils_days_in_row"), run);
 }
 
 TEST_F(DailyPrizesTest, TheCalendarOpensByItselfOnceTheCityHasTwoFloors) {

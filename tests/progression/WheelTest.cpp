@@ -72,9 +72,9 @@ TEST_F(WheelTest, ThreeSpinsPayTheSlotAtTheTopAndThenItWaitsEightHours) {
         EXPECT_EQ(game.TextOf("Attempts"), "Spins left: " + std::to_string(left));
     }
 
-    // A clock set back during play does not lengthen the wait.
+    // A clock set back during play and put right between launches does not shorten the wait.
     game.Run("clock -31536000\nwait 0.3");
-    Relaunch(8 * 3600 - 30.3);
+    Relaunch(31536000 + 8 * 3600 - 30.3);
     Press("Events/Wheel");
     EXPECT_TRUE(game.Sees("Spin/Timer"));
     game.Run("clock 30\nwait 0.3");

@@ -1,4 +1,3 @@
-#include "core/Context.h"
 #include "engine/render/Label.h"
 #include "support/StageTest.h"
 #include "ui/counters/CountdownTimer.h"
@@ -51,20 +50,16 @@ TEST_F(CountersTest, ACountdownJumpsBySmallChangesRunsThroughLargeOnesAndFreezes
     EXPECT_EQ(Shown(), "01:04:52");
 }
 
-TEST_F(CountersTest, ACountdownKeepsItsTimeLeftAcrossAClockSetBackDuringPlayUnlessItIsSetAgain) {
-    constexpr double Year = 365 * 86400.0;
+TEST_F(CountersTest, ACountdownFollowsItsStartThroughAClockSetBackUntilItsOwnerMovesIt) {
+    // It shows the wait that its start gives: a clock set back makes a wait longer, and only the owner of a timer
+    // that runs moves its start back by the jump.
     timer.StartCountdown(Now(), 2 * TicksPerHour);
-    game.GetClock().Advance(-Year);
+    game.GetClock().Advance(-3600);
     game.Wait(1.5);
+    EXPECT_EQ(Shown(), "02:59:58");
+    timer.DecreaseStartTime(TicksPerHour);
+    game.Wait(0.1);
     EXPECT_EQ(Shown(), "01:59:58");
-
-    // An owner that sets it from its own moved time, before or after the countdown hears of the jump, has it right.
-    timer.SetEnabled(false);
-    Context::ClockSetBack().Add(&node, [&](int64_t) { timer.StartCountdown(Now(), TicksPerHour); });
-    timer.SetEnabled(true);
-    game.GetClock().Advance(-Year);
-    game.Wait(0.5);
-    EXPECT_EQ(Shown(), "59:59");
 }
 
 TEST_F(CountersTest, ACounterRunsToItsTargetAndReportsEveryStepAndTheEndOnce) {

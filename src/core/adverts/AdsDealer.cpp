@@ -14,10 +14,6 @@ AdsDealer::AdsDealer() {
     Context::ApplicationPause().Add(this, [this](bool paused) {
         if (paused && _inRecharge) Evaluate();
     });
-    // The deadline has gone back with the clock (it is one of the stored clock times): wait for what is left of it.
-    Context::ClockSetBack().Add(this, [this](int64_t /*ticks*/) {
-        if (_inRecharge) Evaluate();
-    });
 }
 
 AdsDealer::~AdsDealer() {

@@ -44,11 +44,6 @@ void GameController::ApplyFrameRate() {
     PerRun<Screen>().targetFrameRate = preferences.GetInt(PerformancePref) == 1 ? 30 : 60;
 }
 
-void GameController::OnCreated() {
-    // The daily prizes go by the calendar, and a clock set back restarts their run, during play as at a start.
-    Context::ClockSetBack().Add(this, [](int64_t /*ticks*/) { DailyPrizeUtils::UpdatePrizeTimes(); });
-}
-
 void GameController::OnEnabled() {
     ApplyFrameRate();
     PerRun<Screen>().keepAwake = true;

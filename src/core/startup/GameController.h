@@ -26,7 +26,6 @@ public:
     void CheckWhetherNeedToShowRateAppDialog();
 
 private:
-    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnStart() override;

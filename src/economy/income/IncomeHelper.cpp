@@ -30,6 +30,14 @@ constexpr char LastAppendTimeKey[] = "IncomeHelper_last_duration_append_time";
 constexpr char LatestTimeKey[] = "IncomeHelper_latest_time";
 constexpr char SecondPaymentKey[] = "IncomeHelper_second_payment_due";
 constexpr int64_t ShortestAbsence = 120 * TicksPerSecond;
+/// A frame plays at most a tenth of a second of the game, so the rest of a longer gap is time that nothing earned.
+/// A gap counts as an absence from this length on: well beyond a slow frame, such as one that loads a scene on a busy
+/// machine, so that play is not cut into absences, and far shorter than the two minutes that the shortest offer
+/// needs. What a shorter gap loses is a few seconds at most.
+constexpr int64_t LongestFrameGap = 5 * TicksPerSecond;
+/// How often the time is noted during play: after a kill, at most this much of the play before it is offered again as
+/// time away. It costs one statement a second, in the writer's batches.
+constexpr int64_t NotingInterval = TicksPerSecond;
 constexpr float SecondPaymentDelaySeconds = 3;
 constexpr float PopUpSeconds = 1.5F;
 
@@ -130,12 +138,18 @@ void IncomeHelper::Drop(int64_t absence) {
     if (absence != 0) Context::DataHelper().SetLong(PauseDurationKey, 0);
 }
 
-void IncomeHelper::NoteTheTime() {
+void IncomeHelper::NoteTheTime() { NoteTheTime(UtcNow()); }
+
+void IncomeHelper::NoteTheTime(int64_t ticks) {
     DataHelper& data = Context::DataHelper();
-    if (const int64_t now = UtcNow(); now > data.GetLong(LatestTimeKey)) data.SetLong(LatestTimeKey, now);
+    if (ticks > data.GetLong(LatestTimeKey)) data.SetLong(LatestTimeKey, ticks);
+    _notedAt = UtcNow();
 }
 
-void IncomeHelper::OnCreated() { AppendDuration(); }
+void IncomeHelper::OnCreated() {
+    AppendDuration();
+    Context::ClockSetBack().Add(this, [this](int64_t ticks) { _clockSetBack = SaturatingAdd(_clockSetBack, ticks); });
+}
 
 void IncomeHelper::OnStart() {
     AppendDuration();
@@ -145,13 +159,34 @@ void IncomeHelper::OnStart() {
 }
 
 void IncomeHelper::OnPause(bool paused) {
+    _lastFrameTime = 0;
     if (paused) {
         _passiveIncomeProcessed = false;
         NoteTheTime();
         return;
     }
     AppendDuration();
+    // A clock set back during play and put right while the game was away has nothing left to put right.
+    if (UtcNow() >= Context::DataHelper().GetLong(LatestTimeKey)) _clockSetBack = 0;
     if (IsEnabled()) ProcessPassiveIncome();
+}
+
+void IncomeHelper::OnFrame() {
+    const int64_t now = UtcNow();
+    const int64_t gap = _lastFrameTime == 0 ? 0 : SaturatingSubtract(now, _lastFrameTime);
+    // As far as the clock had been set back during play, a step forward puts it right: that time was played.
+    const int64_t putRight = gap > LongestFrameGap ? std::min(gap, _clockSetBack) : 0;
+    _clockSetBack -= putRight;
+    if (const int64_t away = gap - putRight; away > LongestFrameGap) {
+        // A pause that no one announced, from the last frame before it, and ended now.
+        NoteTheTime(SaturatingSubtract(now, away));
+        _passiveIncomeProcessed = false;
+        AppendDuration();
+        ProcessPassiveIncome();
+    } else if (putRight > 0 || now < _notedAt || SaturatingSubtract(now, _notedAt) >= NotingInterval) {
+        NoteTheTime();
+    }
+    _lastFrameTime = now;
 }
 
 void IncomeHelper::OnQuit() {

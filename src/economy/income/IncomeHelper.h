@@ -14,6 +14,11 @@ class OfflineOffer;
 /// Adds up the time that the player is away, and offers its income on return. The absence stays stored until its
 /// offer is paid, and is settled in the same write as the payment, so that a game that ends at any moment leaves the
 /// offer to be made again or the money paid. No stretch of time is paid twice, wherever the clock goes.
+///
+/// During play it notes the time about once a second, so that after a kill the absence starts at most that long
+/// before it. A long gap between two frames (a machine that slept with the game open, a stopped process, a clock put
+/// ahead) is an absence too, offered as at the end of a pause; a clock that was set back during play and is put right
+/// again is none.
 class IncomeHelper : public Component {
 public:
     /// Adds the time since the latest moment the save has seen (a pause, a step like this, or any time noted) to the
@@ -32,16 +37,24 @@ private:
     void OnStart() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    void OnFrame() override;
     /// Pays up to `most` of the stored second payments, and returns what it paid.
     double PayDue(double most);
     /// Forgets an absence too short, or one that earned nothing.
     void Drop(int64_t absence);
-    /// Keeps the latest clock time seen.
+    /// Keeps the latest clock time seen, or the time given if it is later.
     void NoteTheTime();
+    void NoteTheTime(int64_t ticks);
 
     Config<LocationDataContainer> _locationDataContainer;
     Template _x2Template;
     bool _passiveIncomeProcessed = false;
+    /// The clock at the last frame; 0 after a pause, whose end has its own offer.
+    int64_t _lastFrameTime = 0;
+    /// The clock when the time was last noted.
+    int64_t _notedAt = 0;
+    /// How far the clock has gone back during play and not yet come forward again.
+    int64_t _clockSetBack = 0;
     std::weak_ptr<OfflineOffer> _openOffer;
     BOOST_DESCRIBE_CLASS(IncomeHelper, (Component), (), (), (_locationDataContainer, _x2Template))
 };

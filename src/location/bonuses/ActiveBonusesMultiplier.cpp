@@ -1,6 +1,5 @@
 #include "location/bonuses/ActiveBonusesMultiplier.h"
 
-#include "core/Context.h"
 #include "core/messages/MessageKeys.h"
 #include "core/messages/Messenger.h"
 #include "economy/bonuses/BonusesController.h"
@@ -25,15 +24,9 @@ void ActiveBonusesMultiplier::Setup(BonusesController& controller) {
 void ActiveBonusesMultiplier::OnEnabled() {
     for (const char* key : {MessageKeys::HelicopterStartActivity, MessageKeys::CapacityBoostRateChanged})
         Messenger::AddListener(key, this, &ActiveBonusesMultiplier::UpdateValues);
-    // The boosts report their change at a clock set back before the bonuses have moved their starts; by the time the
-    // strip hears of the jump, which is after the location's guard, they have.
-    Context::ClockSetBack().Add(this, [this](int64_t /*ticks*/) { UpdateValues(); });
 }
 
-void ActiveBonusesMultiplier::OnDisabled() {
-    Messenger::RemoveListeners(this);
-    Context::ClockSetBack().Remove(this);
-}
+void ActiveBonusesMultiplier::OnDisabled() { Messenger::RemoveListeners(this); }
 
 void ActiveBonusesMultiplier::UpdateValues() {
     if (!_bonusesController) return;

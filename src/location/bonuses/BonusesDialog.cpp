@@ -1,5 +1,6 @@
 #include "location/bonuses/BonusesDialog.h"
 
+#include "core/Context.h"
 #include "core/adverts/AdsHelper.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/messages/MessageKeys.h"
@@ -67,11 +68,14 @@ void BonusesDialog::OnStart() {
     _inventoryBonusesListView->SetAdapter(this);
     _activeBonusesListView->SetAdapter(this);
     UpdateBonusesView();
+    // The bonuses and boosts that run have moved their starts back by then, as the location's guard runs first.
+    Context::ClockSetBack().Add(this, [this](int64_t /*ticks*/) { UpdateBonusesView(); });
     Messenger::Broadcast(TutorialMessageKeys::TutorialBonusesDialogShowed);
 }
 
 void BonusesDialog::OnDisabled() {
     Messenger::RemoveListeners(this);
+    Context::ClockSetBack().Remove(this);
     if (!_bonusesController) return;
     _bonusesController->CardUnset.Remove(this);
     _bonusesController->RewardedSet.Remove(this);

@@ -171,9 +171,9 @@ void WantedPersonLocation::SpeedUpRide(bool fast) {
 
 void WantedPersonLocation::CorrectRewind(int64_t rewind) {
     if (rewind < 0 || !_person) return;
+    _timer->DecreaseStartTime(rewind);
     _person->OperationStartTime = SaturatingSubtract(_person->OperationStartTime, rewind);
     VorsaContext::DataHelper().Set(_person);
-    _timer->SetStartTime(_person->OperationStartTime);
 }
 
 void WantedPersonLocation::TakeReward() {

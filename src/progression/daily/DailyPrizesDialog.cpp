@@ -25,13 +25,6 @@ void DailyPrizesDialog::OnStart() {
     ShowRun();
 }
 
-void DailyPrizesDialog::OnEnabled() {
-    // A clock set back may restart the run by the calendar's rule, and moves the next prize in any case.
-    Context::ClockSetBack().Add(this, [this](int64_t /*ticks*/) { ShowRun(); });
-}
-
-void DailyPrizesDialog::OnDisabled() { Context::ClockSetBack().Remove(this); }
-
 void DailyPrizesDialog::ShowRun() {
     DailyPrizeUtils::UpdatePrizeTimes();
     _runDay = DailyPrizeUtils::GetPrizeDay();

@@ -20,9 +20,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-    /// Shows the run as it stands.
+    /// Shows the run as it stands; a clock set back since the last prize restarts it here.
     void ShowRun();
     const DailyPrizeItem* FindActualItem(int stripDay) const;
     void SetupStrip(int stripDay, const DailyPrizeItem* actual);

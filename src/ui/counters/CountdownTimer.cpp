@@ -1,7 +1,5 @@
 #include "ui/counters/CountdownTimer.h"
 
-#include "core/Context.h"
-#include "core/util/Now.h"
 #include "engine/math/Saturate.h"
 #include "engine/scene/Time.h"
 #include "platform/Clock.h"
@@ -18,22 +16,8 @@ void CountdownTimer::OnLoaded() {
     if (_timeFormatMinutes.empty()) _timeFormatMinutes = "{0:00}:{1:00}";
 }
 
-void CountdownTimer::OnEnabled() { Context::ClockSetBack().Add(this, &CountdownTimer::OnClockSetBack); }
-
-void CountdownTimer::OnDisabled() { Context::ClockSetBack().Remove(this); }
-
-void CountdownTimer::OnClockSetBack(int64_t ticks) {
-    // An owner that has already set the start again, from its own moved time, has it right.
-    if (_startSetAt <= UtcNow()) return;
-    _startTimeTicks = SaturatingSubtract(_startTimeTicks, ticks);
-    StartSet();
-}
-
-void CountdownTimer::StartSet() { _startSetAt = UtcNow(); }
-
 void CountdownTimer::StartCountdown(int64_t startTimeTicks, int64_t durationTicks) {
     _startTimeTicks = startTimeTicks;
-    StartSet();
     _durationTicks = durationTicks;
     _stopped = false;
     _inProgress = true;
@@ -41,9 +25,8 @@ void CountdownTimer::StartCountdown(int64_t startTimeTicks, int64_t durationTick
     OnFrame();
 }
 
-void CountdownTimer::SetStartTime(int64_t startTime) {
-    _startTimeTicks = startTime;
-    StartSet();
+void CountdownTimer::DecreaseStartTime(int64_t startTime) {
+    _startTimeTicks = SaturatingSubtract(_startTimeTicks, startTime);
 }
 
 void CountdownTimer::ChangeStartTime(int64_t startTime) { ChangeTime(SaturatingSubtract(startTime, _startTimeTicks)); }
@@ -52,7 +35,6 @@ void CountdownTimer::ChangeTime(int64_t changeTime) {
     const int64_t steps = std::min(MAX_REWIND_DURATION, std::abs(changeTime / MIN_REWIND_SPEED));
     _rewindSpeed = steps > 0 ? changeTime / steps : 0;
     _startTimeTicks = SaturatingAdd(_startTimeTicks, changeTime);
-    StartSet();
 }
 
 void CountdownTimer::OnFrame() {

@@ -10,9 +10,6 @@ namespace Vorsa {
 class LocalizedText;
 
 /// Shows the time left until a moment of the calendar clock, and tells when it has come. All times are ticks.
-///
-/// When the clock is set back during play, the moment goes back with it, as the stored times that the waits are
-/// measured from do, unless its owner has set it again since the jump.
 class CountdownTimer : public Component {
 public:
     static constexpr int64_t UPDATE_INTERVAL = 1'000'000;
@@ -25,8 +22,8 @@ public:
     void StopCountdown() { _stopped = true; }
     bool IsActive() const { return _inProgress && !_stopped; }
 
-    /// Moves the start to that time; the shown time jumps.
-    void SetStartTime(int64_t startTime);
+    /// Moves the start back; the shown time jumps.
+    void DecreaseStartTime(int64_t startTime);
     /// These two move the start too. From ten minutes on, the shown time runs to its new value instead of jumping.
     void ChangeStartTime(int64_t startTime);
     void ChangeTime(int64_t changeTime);
@@ -37,12 +34,7 @@ public:
 
 private:
     void OnLoaded() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnFrame() override;
-    void OnClockSetBack(int64_t ticks);
-    /// Notes that the start was set on the clock as it reads now.
-    void StartSet();
     int64_t Rewound(int64_t target);
     void Draw(int64_t ticks);
 
@@ -61,8 +53,6 @@ private:
     int64_t _updatedTimeLeft = std::numeric_limits<int64_t>::min();
     /// Ticks per second; 0 when the shown time is the real one.
     int64_t _rewindSpeed = 0;
-    /// The clock when the start was last set. Later than the clock after a jump back that came since.
-    int64_t _startSetAt = 0;
     BOOST_DESCRIBE_CLASS(CountdownTimer, (Component), (), (),
                          (_text, _timeFormatDays, _timeFormatHours, _timeFormatMinutes))
 };
