@@ -160,7 +160,9 @@ TEST_F(DataStoreTest, NewRecordsAreNumberedAndFillTheLastGap) {
 }
 
 TEST_F(DataStoreTest, AnOlderTableGainsItsMissingColumnsAsZeros) {
-    Sql("CREATE TABLE Burglar (Id integer primary key not null, Retired text); INSERT INTO Burglar VALUES (4, 'yes')");
+    (void)TestStore(file);
+    Sql("DROP TABLE Burglar; CREATE TABLE Burglar (Id integer primary key not null, Retired text);"
+        "INSERT INTO Burglar VALUES (4, 'yes')");
     TestStore store(file);
     EXPECT_EQ(store.Get<Burglar>(4)->Stealth, 0);
     EXPECT_EQ(store.Get<Burglar>(4)->Name, "");
@@ -323,6 +325,33 @@ TEST_F(DataStoreTest, ADamagedFileIsRefusedAndLeftAsItIs) {
         EXPECT_THROW(TestStore{file}, DatabaseError) << bytes.size();
         EXPECT_TRUE(ReadWholeFile(file) == bytes);
     }
+}
+
+TEST_F(DataStoreTest, AFileWithoutAllTheTablesIsRefusedAndLeftAsItIsUnlessItHasNone) {
+    struct Case {
+        std::string sql;
+        std::string cause;
+    };
+    // A save made by the game, or another program's file that was never a save.
+    for (const auto& [sql, cause] : std::vector<Case>{
+             {"DROP TABLE Burglar", "it lacks the table Burglar,"},
+             {"DROP TABLE Burglar; DROP TABLE HashedString", "it lacks the tables HashedString, Burglar,"},
+             {"", "another program's database (its tables are foo)"}}) {
+        std::filesystem::remove(file);
+        if (sql.empty())
+            Sql("CREATE TABLE foo (x); INSERT INTO foo VALUES (1)");
+        else
+            TestStore(file).AddBurglar();
+        if (!sql.empty()) Sql(sql);
+        const std::optional<std::string> before = ReadWholeFile(file);
+        EXPECT_THAT([&] { TestStore{file}; }, ThrowsMessage<DatabaseError>(HasSubstr(cause)));
+        EXPECT_TRUE(ReadWholeFile(file) == before) << cause;
+    }
+
+    // A file without tables is a new game's.
+    ReplaceFile(file, "");
+    TestStore(file).AddBurglar(3);
+    EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "3;");
 }
 
 } // namespace

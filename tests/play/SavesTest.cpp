@@ -90,6 +90,27 @@ TEST_F(SavesTest, ACloudCopyThatNoGameWritesIsRefusedAndTheGameStays) {
     }
 }
 
+TEST_F(SavesTest, ASaveThatLostATableEndsTheLaunchAndIsLeftAsItIs) {
+    game.Quit();
+    const std::filesystem::path save = dataFolder.Path() / "vorsa.db";
+    const std::string whole = ReadWholeFile(save).value();
+    for (const std::string table : {"Robbery", "Task"}) {
+        SqlManager(save).Execute("DROP TABLE " + table);
+        const std::optional<std::string> cut = ReadWholeFile(save);
+        EXPECT_THAT(
+            [&] {
+                game.Relaunch();
+                game.UntilScene("MainScene");
+            },
+            testing::ThrowsMessage<FatalError>(testing::HasSubstr("it lacks the table " + table)));
+        EXPECT_TRUE(ReadWholeFile(save) == cut) << table;
+        ReplaceFile(save, whole);
+    }
+    game.Relaunch();
+    game.UntilScene("MainScene");
+    EXPECT_EQ(City().RobberiesCount(), 3);
+}
+
 TEST_F(SavesTest, AConfigurationFileThatLostItsContentEndsTheLaunchBeforeTheSaveIsTouched) {
     game.Quit();
     const std::filesystem::path save = dataFolder.Path() / "vorsa.db";

@@ -37,7 +37,7 @@ std::string SaveSql(const RecordType& type) {
 } // namespace
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, const RecordTypes& types)
-    : _sqlManager(file) {
+    : _sqlManager(file, types) {
     _sqlManager.Execute("BEGIN");
     for (const RecordType* type : types) {
         _sqlManager.CreateTable(*type);

@@ -16,7 +16,9 @@ namespace Vorsa {
 /// want of room on the disk: then the batch waits, and is tried again, until there is room.
 class SqliteDataContainer final : public IDataContainer {
 public:
-    /// Creates or completes the tables and starts the writer. Throws `DatabaseError` for a file that cannot be used.
+    /// Creates or completes the tables and starts the writer. Throws `DatabaseError` for a file that cannot be used:
+    /// a damaged one, one that holds some of the tables but not all, and one that holds other tables but none of
+    /// these. A file refused is left as it is.
     SqliteDataContainer(const std::filesystem::path& file, const RecordTypes& types);
     ~SqliteDataContainer() override;
 
