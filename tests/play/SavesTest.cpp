@@ -1,11 +1,15 @@
 #include "core/cloud/SavingHelper.h"
 #include "core/cloud/Snapshot.h"
+#include "core/data/HashedData.h"
+#include "core/data/IDataContainer.h"
+#include "core/data/RecordType.h"
 #include "core/data/SqlManager.h"
 #include "core/util/Now.h"
 #include "economy/income/IncomeUtils.h"
 #include "economy/wallet/PlayerState.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Scheduler.h"
 #include "platform/Files.h"
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
@@ -59,6 +63,25 @@ TEST_F(SavesTest, ASharedCloudFolderCarriesTheGameToAnotherMachine) {
     EXPECT_EQ(IncomeUtils::GetGlobalActiveIncomePerSecond(Syndicate::Locations()), income);
     EXPECT_LT(Bag(Floor(3)), Floor(3).GetWorkplace()->Capacity * 3);
     other.Quit();
+}
+
+TEST_F(SavesTest, WhatAFrameWritesReachesTheSaveWholeAtTheFramesEnd) {
+    const auto saved = [&](const char* name) {
+        return std::ranges::any_of(SqlManager(dataFolder.Path() / "vorsa.db").ReadAll(RecordType::Of<HashedLong>()),
+                                   [&](const auto& row) { return static_cast<HashedLong&>(*row).PrefName == name; });
+    };
+    bool savedAlone = true;
+    PerRun<Scheduler>().StartTimer(Store(), 0, 0, [&] {
+        Store().SetLong("price", 1);
+        // The writer looks at its queue ten times a second: it has every chance to take the price without the level.
+        std::this_thread::sleep_for(std::chrono::milliseconds(350));
+        savedAlone = saved("price");
+        Store().SetLong("level", 1);
+    });
+    game.RunFrame();
+    EXPECT_FALSE(savedAlone);
+    Store().Data().OnPause();
+    EXPECT_TRUE(saved("price") && saved("level"));
 }
 
 TEST_F(SavesTest, ACloudCopyThatNoGameWritesIsRefusedAndTheGameStays) {
