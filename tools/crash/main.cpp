@@ -1,6 +1,7 @@
 // Plays the real game through the driver and kills it (SIGKILL) at random moments, then checks the save: that it opens,
-// passes SQLite's integrity check, holds one game whole (never a mix across a rebirth or a cloud load), and lacks at
-// most the last moments of play. docs/robustness.md tells how to run it.
+// passes SQLite's integrity check, holds one game whole (never a mix across a rebirth or a cloud load), lacks at most
+// the last moments of play, and holds no level or manager without its price; and that the next launch offers no more
+// absence than has passed. docs/robustness.md tells how to run it.
 
 #include "crash/Trial.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     app.add_option("--max-loss-ms", settings.maxLossMs, "The play a save may lack")->capture_default_str();
     app.add_option("--longest-run", settings.longestRun, "Seconds before a kill, at most")->capture_default_str();
     app.add_flag("--verbose", settings.verbose, "A line for each kill");
+    app.add_flag("!--skip-absence-check", settings.absenceCheck,
+                 "Does not count as a fault an absence offered longer than the time since the kill");
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
     // A long trial is followed as it goes.
