@@ -34,6 +34,11 @@ constexpr std::array<const char*, 3> Hires{
 /// What the game may add to an absence beyond the time since the kill: the clock moves in frames, and the times
 /// that it keeps are whole seconds at most; two seconds cover both with room to spare.
 constexpr int64_t AbsenceMargin = 2 * 10'000'000LL;
+/// No manager costs less.
+constexpr double LeastManagerPrice = 100;
+/// Empties the wallet and gives it the testing panel's ten billion, so that it shows a price to the last coin.
+constexpr char SmallWallet[] = "try-tap Testing/Open\nwait 0.4\ntry-tap Money/Remove\ntry-tap Money/Add\n"
+                               "try-tap dialog_testing/Frame/Close\nwait 0.4\n";
 /// Between 0001-01-01, where the game's ticks start, and 1970-01-01.
 constexpr int64_t UnixEpochSeconds = 62'135'596'800;
 
@@ -61,13 +66,15 @@ int Trial::Run() {
     fs::create_directories(Data());
     // Three runs in a row that end by themselves mean that the game no longer starts.
     for (int run = 0; _figures.kills < _settings.kills && _endedInARow < 3; ++run) PlayOnce(run);
-    fmt::print("{} kills, {} faults, {} runs that ended by themselves; {} rebirths and {} cloud loads done, {} cloud "
-               "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms; {} drafts left; "
-               "{} absences offered, {} kills with an offer on screen; {} launches that offered more absence than had "
-               "passed; {} kills during a purchase, {} purchases stored without their price or the reverse\n",
-               _figures.kills, _figures.faults, _figures.stumbles, _figures.rebirths, _figures.cloudLoads,
-               _figures.cloudSaves, _figures.killsNearReplace, _figures.largestLossMs, _figures.drafts, _figures.offers,
-               _figures.killsWithOffer, _figures.longAbsences, _figures.killsInPurchases, _figures.unpaidPurchases);
+    fmt::print(
+        "{} kills, {} faults, {} runs that ended by themselves; {} rebirths and {} cloud loads done, {} cloud "
+        "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms; {} drafts left; "
+        "{} absences offered, {} kills with an offer on screen; {} launches that offered more absence than had "
+        "passed; {} kills during a purchase, {} of them with a wallet that shows the price, {} purchases stored without "
+        "their price or the reverse\n",
+        _figures.kills, _figures.faults, _figures.stumbles, _figures.rebirths, _figures.cloudLoads, _figures.cloudSaves,
+        _figures.killsNearReplace, _figures.largestLossMs, _figures.drafts, _figures.offers, _figures.killsWithOffer,
+        _figures.longAbsences, _figures.killsInPurchases, _figures.purchasesChecked, _figures.unpaidPurchases);
     return _figures.faults == 0 ? 0 : 1;
 }
 
@@ -223,7 +230,9 @@ void Trial::Play(Drive& drive, Clock::time_point killAt) {
                       "try-tap dialog_settings/Frame/Close\nwait 0.4\n",
                       killAt))
                 return;
-        } else if (const auto [lines, spend] = Pick(); !Step(drive, lines, killAt, spend)) {
+        } else if (const auto [lines, spend] = Pick(); spend != Spend::Nothing && Chance(0, 1) < 0.5) {
+            if (!Step(drive, SmallWallet, killAt) || !Step(drive, lines, killAt, spend)) return;
+        } else if (!Step(drive, lines, killAt, spend)) {
             return;
         }
     }
@@ -352,21 +361,28 @@ void Trial::CheckPurchase(const SavedState& saved, const Change& before) {
     std::string fault;
     if (before.next == Spend::Manager) {
         const int64_t hired = now.managers - was.managers;
-        if (hired > 0 && spent <= precision)
-            fault = fmt::format("{} managers more than at mark {}, but {} paid", hired, *before.after.mark, spent);
-        else if (hired == 0 && spent > precision)
+        if (hired == 0 && std::abs(spent) > precision)
             fault = fmt::format("{} paid since mark {} without a manager more", spent, *before.after.mark);
+        // A wallet too large to show the price tells nothing more.
+        if (LeastManagerPrice <= 2 * precision) return;
+        ++_figures.purchasesChecked;
+        if (hired > 0 && spent < LeastManagerPrice - precision)
+            fault = fmt::format("{} managers more than at mark {}, but {} paid", hired, *before.after.mark, spent);
     } else {
         const size_t kind = before.next == Spend::CollectingLevel ? 0 : 1;
         const char* name = kind == 0 ? "collecting" : "delivering";
+        const double price = before.prices[kind];
         const int64_t bought = now.levels[kind] - was.levels[kind];
-        // A level costs no less than the one before it.
-        if (bought > 0 && spent < before.prices[kind] - precision)
-            fault = fmt::format("{} level {} with {} paid since level {}, whose next costs {}", name, now.levels[kind],
-                                spent, was.levels[kind], before.prices[kind]);
-        else if (bought <= 0 && std::abs(spent) > precision)
+        if (bought <= 0 && std::abs(spent) > precision)
             fault = fmt::format("{} level {} with {} paid since mark {}, where it was level {}", name, now.levels[kind],
                                 spent, *before.after.mark, was.levels[kind]);
+        // A level priced above the wallet is given for nothing.
+        if (was.money < price || price <= 2 * precision) return;
+        ++_figures.purchasesChecked;
+        // A level costs no less than the one before it.
+        if (bought > 0 && spent < price - precision)
+            fault = fmt::format("{} level {} with {} paid since level {}, whose next costs {}", name, now.levels[kind],
+                                spent, was.levels[kind], price);
     }
     if (fault.empty()) return;
     ++_figures.unpaidPurchases;

@@ -63,6 +63,7 @@ struct Figures {
     int offers = 0;
     int killsWithOffer = 0;
     int killsInPurchases = 0;
+    int purchasesChecked = 0;
     int longAbsences = 0;
     int unpaidPurchases = 0;
 };

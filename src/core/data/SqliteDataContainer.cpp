@@ -39,6 +39,19 @@ std::string SaveSql(const RecordType& type) {
 
 } // namespace
 
+size_t SqliteDataContainer::Statements(std::span<const Job> jobs) {
+    return std::accumulate(jobs.begin(), jobs.end(), size_t{0}, [](size_t sum, const Job& job) {
+        return sum + std::visit(
+                         []<class Work>(const Work& work) {
+                             if constexpr (std::is_same_v<Work, Command>)
+                                 return size_t{1};
+                             else
+                                 return work.commands.size();
+                         },
+                         job);
+    });
+}
+
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, const RecordTypes& types)
     : _sqlManager(file, types) {
     _sqlManager.Execute("BEGIN");
@@ -116,7 +129,7 @@ void SqliteDataContainer::OnShutdown() {
     OnPause();
     if (!_commandsQueue.empty())
         spdlog::error("[SqliteDataContainer] The disk has no room: {} changes end unsaved with the game",
-                      _commandsQueue.size());
+                      Statements(_commandsQueue));
 }
 
 void SqliteDataContainer::OnPause() {
@@ -284,16 +297,7 @@ SqliteDataContainer::Outcome SqliteDataContainer::RunTogether(std::span<const Jo
                               error.what());
             return Outcome::NoRoom;
         }
-        const size_t size = std::accumulate(jobs.begin(), jobs.end(), size_t{0}, [](size_t sum, const Job& job) {
-            return sum + std::visit(
-                             []<class Work>(const Work& work) {
-                                 if constexpr (std::is_same_v<Work, Command>)
-                                     return size_t{1};
-                                 else
-                                     return work.commands.size();
-                             },
-                             job);
-        });
+        const size_t size = Statements(jobs);
         if (last)
             spdlog::error("[SqliteDataContainer] {} changes that belong together failed at change {}, so none of them "
                           "is saved, and they are given up : {}",

@@ -58,6 +58,7 @@ private:
     };
     using Job = std::variant<Command, Group, Refill>;
 
+    static size_t Statements(std::span<const Job> jobs);
     const Table& TableOf(const RecordType& type) const;
     Command SaveCommand(const RecordType& type, const Record& record) const;
     void Enqueue(Command command);
