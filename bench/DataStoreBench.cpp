@@ -31,6 +31,25 @@ void RecordSave(benchmark::State& state) {
 }
 BENCHMARK(RecordSave)->Iterations(50'000);
 
+/// The same saves, ten to a frame: each frame's reach the writer together, as one group. Per save, as above.
+void FrameSave(benchmark::State& state) {
+    constexpr int PerFrame = 10;
+    const TempFolder folder;
+    TestStore store(folder.Path() / "bench.db");
+    const auto burglar = store.AddBurglar();
+    burglar->Since = 639'032'112'000'000'001;
+    for (auto _ : state) {
+        store.Together([&] {
+            for (int save = 0; save < PerFrame; ++save) {
+                burglar->Loot += 1234.5678;
+                store.Set(burglar);
+            }
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * PerFrame);
+}
+BENCHMARK(FrameSave)->Iterations(5'000);
+
 /// A cloud copy of that many tasks read and put in the place of the saved game, as far as the disk. One iteration: the
 /// time is the point.
 void CloudLoad(benchmark::State& state) {

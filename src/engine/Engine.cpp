@@ -49,6 +49,7 @@ void Engine::RunFrame(float realSeconds, bool draw) {
     World& world = PerRun<World>();
     Scheduler& scheduler = PerRun<Scheduler>();
     AdvanceTime(realSeconds);
+    world.FrameBeginning();
 
     if (!world.IsHalted()) PerRun<Input>().Deliver();
     world.RunStarts();
@@ -70,6 +71,7 @@ void Engine::RunFrame(float realSeconds, bool draw) {
     _audio.Update(realSeconds, camera ? camera->GetNode().Position() : glm::vec2(0));
     if (draw) Draw();
     PerRun<Scenes>().SwitchIfDue();
+    world.FrameEnded();
 }
 
 void Engine::AdvanceTime(float realSeconds) {

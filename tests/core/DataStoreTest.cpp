@@ -33,6 +33,20 @@ template <class Game> void KillWhenUnderWay(Game game, std::chrono::milliseconds
     waitpid(child, nullptr, 0);
 }
 
+/// Whether `done` holds within two seconds.
+bool Eventually(const std::function<bool()>& done) {
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2); !done();) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+bool Logged(spdlog::sinks::ringbuffer_sink_mt& log, const std::string& words) {
+    return std::ranges::any_of(log.last_formatted(),
+                               [&](const std::string& line) { return line.find(words) != std::string::npos; });
+}
+
 class DataStoreTest : public Test {
 protected:
     /// Runs SQL on a connection of its own; gives the cells joined by '|' and the rows by ';'.
@@ -160,7 +174,9 @@ TEST_F(DataStoreTest, NewRecordsAreNumberedAndFillTheLastGap) {
 }
 
 TEST_F(DataStoreTest, AnOlderTableGainsItsMissingColumnsAsZeros) {
-    Sql("CREATE TABLE Burglar (Id integer primary key not null, Retired text); INSERT INTO Burglar VALUES (4, 'yes')");
+    (void)TestStore(file);
+    Sql("DROP TABLE Burglar; CREATE TABLE Burglar (Id integer primary key not null, Retired text);"
+        "INSERT INTO Burglar VALUES (4, 'yes')");
     TestStore store(file);
     EXPECT_EQ(store.Get<Burglar>(4)->Stealth, 0);
     EXPECT_EQ(store.Get<Burglar>(4)->Name, "");
@@ -189,28 +205,51 @@ TEST_F(DataStoreTest, TextsAndBlobsInNumberColumnsReadAsNumbersWithALineForEachC
     EXPECT_EQ(store.Get<Burglar>(3)->Name, "7");
 }
 
-TEST_F(DataStoreTest, AFailedStatementIsSkippedButAFailedRefillChangesNothing) {
-    // ROLLBACK makes SQLite give up the whole batch, whose other statements must still run.
+TEST_F(DataStoreTest, WhatIsChangedTogetherIsSavedWholeOrNotAtAllAndAFailedRefillChangesNothing) {
+    const auto refuse = [&](int id, const std::string& failure) {
+        Sql(fmt::format("CREATE TRIGGER refuse BEFORE INSERT ON Burglar WHEN new.Id = {} BEGIN SELECT RAISE({}, 'no'); "
+                        "END",
+                        id, failure));
+    };
+    const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(50);
+    spdlog::default_logger()->sinks().push_back(log);
+    // ROLLBACK makes SQLite give up the whole transaction; ABORT only the statement.
     for (const std::string failure : {"ABORT", "ROLLBACK"}) {
         file = folder.Path() / (failure + ".db");
         TestStore store(file);
-        Sql("CREATE TRIGGER refuse BEFORE INSERT ON Burglar WHEN new.Id = 13 BEGIN SELECT RAISE(" + failure +
-            ", 'no'); END");
-        store.AddBurglar(12);
-        store.AddBurglar(13);
-        store.AddBurglar(14);
+        // A refusal that passes: the writer tries the batch again whole, and saves it once it can.
+        refuse(13, failure);
+        store.Together([&] {
+            store.AddBurglar(15);
+            store.AddBurglar(13);
+        });
+        EXPECT_TRUE(Eventually([&] { return Logged(*log, "is tried again"); })) << failure;
+        EXPECT_EQ(Sql("SELECT count(*) FROM Burglar"), "0;") << failure;
+        Sql("DROP TRIGGER refuse");
+        EXPECT_TRUE(Eventually([&] { return Sql("SELECT count(*) FROM Burglar") != "0;"; })) << failure;
+        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "13;15;") << failure;
+
+        // One that stays: at the pause each group is tried on its own, and the one that fails is given up whole.
+        refuse(23, failure);
+        store.AddBurglar(22);
+        store.Together([&] {
+            store.AddBurglar(24);
+            store.AddBurglar(23);
+        });
+        store.AddBurglar(25);
         store.Data().OnPause();
-        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "12;14;") << failure;
+        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "13;15;22;25;") << failure;
 
         store.ClearAndRefill([&] {
             store.AddBurglar(11);
-            store.AddBurglar(13);
+            store.AddBurglar(23);
         });
         store.SetLong("after", 1);
         store.Data().OnPause();
-        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "12;14;") << failure;
+        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "13;15;22;25;") << failure;
         EXPECT_EQ(Sql("SELECT Value FROM HashedLong"), "1;") << failure;
     }
+    spdlog::default_logger()->sinks().pop_back();
 }
 
 TEST_F(DataStoreTest, ARefillThatThrowsKeepsTheOldState) {
@@ -281,6 +320,11 @@ TEST_F(DataStoreTest, ChangesMadeWhileTheDiskHasNoRoomWaitAndAreSavedOnceItHas) 
         limit.rlim_cur = std::filesystem::file_size(file);
         setrlimit(RLIMIT_FSIZE, &limit);
         for (int row = 0; row < Rows; ++row) store.SetLong(std::to_string(row), row);
+        // A group waits with the rest, and is no refill that would make what came before it moot.
+        store.Together([&] {
+            store.SetLong("0", 0);
+            store.SetLong("group", 1);
+        });
         // What waits keeps each record's last word.
         for (int time = 1; time <= Rows; ++time) store.SetLong("counter", time);
         store.Delete(store.AddBurglar(7));
@@ -296,10 +340,10 @@ TEST_F(DataStoreTest, ChangesMadeWhileTheDiskHasNoRoomWaitAndAreSavedOnceItHas) 
     waitpid(game, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the changes were not held back";
-    EXPECT_EQ(Sql("SELECT count(*), sum(Value) FROM HashedLong WHERE PrefName NOT IN ('before', 'counter')"),
+    EXPECT_EQ(Sql("SELECT count(*), sum(Value) FROM HashedLong WHERE PrefName NOT IN ('before', 'counter', 'group')"),
               fmt::format("{}|{};", Rows, Rows * (Rows - 1) / 2));
-    EXPECT_EQ(Sql("SELECT Value FROM HashedLong WHERE PrefName IN ('before', 'counter') ORDER BY PrefName"),
-              fmt::format("1;{};", Rows));
+    EXPECT_EQ(Sql("SELECT Value FROM HashedLong WHERE PrefName IN ('before', 'counter', 'group') ORDER BY PrefName"),
+              fmt::format("1;{};1;", Rows));
     EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "8;");
 }
 
@@ -323,6 +367,33 @@ TEST_F(DataStoreTest, ADamagedFileIsRefusedAndLeftAsItIs) {
         EXPECT_THROW(TestStore{file}, DatabaseError) << bytes.size();
         EXPECT_TRUE(ReadWholeFile(file) == bytes);
     }
+}
+
+TEST_F(DataStoreTest, AFileWithoutAllTheTablesIsRefusedAndLeftAsItIsUnlessItHasNone) {
+    struct Case {
+        std::string sql;
+        std::string cause;
+    };
+    // A save made by the game, or another program's file that was never a save.
+    for (const auto& [sql, cause] : std::vector<Case>{
+             {"DROP TABLE Burglar", "it lacks the table Burglar,"},
+             {"DROP TABLE Burglar; DROP TABLE HashedString", "it lacks the tables HashedString, Burglar,"},
+             {"", "another program's database (its tables are foo)"}}) {
+        std::filesystem::remove(file);
+        if (sql.empty())
+            Sql("CREATE TABLE foo (x); INSERT INTO foo VALUES (1)");
+        else
+            TestStore(file).AddBurglar();
+        if (!sql.empty()) Sql(sql);
+        const std::optional<std::string> before = ReadWholeFile(file);
+        EXPECT_THAT([&] { TestStore{file}; }, ThrowsMessage<DatabaseError>(HasSubstr(cause)));
+        EXPECT_TRUE(ReadWholeFile(file) == before) << cause;
+    }
+
+    // A file without tables is a new game's.
+    ReplaceFile(file, "");
+    TestStore(file).AddBurglar(3);
+    EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "3;");
 }
 
 } // namespace

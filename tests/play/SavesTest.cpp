@@ -1,5 +1,8 @@
 #include "core/cloud/SavingHelper.h"
 #include "core/cloud/Snapshot.h"
+#include "core/data/HashedData.h"
+#include "core/data/IDataContainer.h"
+#include "core/data/RecordType.h"
 #include "core/data/SqlManager.h"
 #include "core/util/Now.h"
 #include "economy/balance/GameBalance.h"
@@ -7,6 +10,7 @@
 #include "economy/wallet/PlayerState.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Scheduler.h"
 #include "location/town/CityBalance.h"
 #include "platform/Files.h"
 #include "support/CityTest.h"
@@ -63,6 +67,25 @@ TEST_F(SavesTest, ASharedCloudFolderCarriesTheGameToAnotherMachine) {
     other.Quit();
 }
 
+TEST_F(SavesTest, WhatAFrameWritesReachesTheSaveWholeAtTheFramesEnd) {
+    const auto saved = [&](const char* name) {
+        return std::ranges::any_of(SqlManager(dataFolder.Path() / "vorsa.db").ReadAll(RecordType::Of<HashedLong>()),
+                                   [&](const auto& row) { return static_cast<HashedLong&>(*row).PrefName == name; });
+    };
+    bool savedAlone = true;
+    PerRun<Scheduler>().StartTimer(Store(), 0, 0, [&] {
+        Store().SetLong("price", 1);
+        // The writer looks at its queue ten times a second: it has every chance to take the price without the level.
+        std::this_thread::sleep_for(std::chrono::milliseconds(350));
+        savedAlone = saved("price");
+        Store().SetLong("level", 1);
+    });
+    game.RunFrame();
+    EXPECT_FALSE(savedAlone);
+    Store().Data().OnPause();
+    EXPECT_TRUE(saved("price") && saved("level"));
+}
+
 TEST_F(SavesTest, ACloudCopyThatNoGameWritesIsRefusedAndTheGameStays) {
     TapInSettings(game, "Save");
     const std::filesystem::path copy = dataFolder.Path() / "cloud" / SavingHelper::DATA_KEY;
@@ -90,6 +113,27 @@ TEST_F(SavesTest, ACloudCopyThatNoGameWritesIsRefusedAndTheGameStays) {
         EXPECT_THAT(log->last_formatted(), testing::Contains(testing::HasSubstr(each.cause))) << each.text.size();
         EXPECT_EQ(Store().GetRobberyWorkplaces(LocationType::City).size(), 3u) << each.text.size();
     }
+}
+
+TEST_F(SavesTest, ASaveThatLostATableEndsTheLaunchAndIsLeftAsItIs) {
+    game.Quit();
+    const std::filesystem::path save = dataFolder.Path() / "vorsa.db";
+    const std::string whole = ReadWholeFile(save).value();
+    for (const std::string table : {"Robbery", "Task"}) {
+        SqlManager(save).Execute("DROP TABLE " + table);
+        const std::optional<std::string> cut = ReadWholeFile(save);
+        EXPECT_THAT(
+            [&] {
+                game.Relaunch();
+                game.UntilScene("MainScene");
+            },
+            testing::ThrowsMessage<FatalError>(testing::HasSubstr("it lacks the table " + table)));
+        EXPECT_TRUE(ReadWholeFile(save) == cut) << table;
+        ReplaceFile(save, whole);
+    }
+    game.Relaunch();
+    game.UntilScene("MainScene");
+    EXPECT_EQ(City().RobberiesCount(), 3);
 }
 
 TEST_F(SavesTest, AConfigurationFileThatLostItsContentEndsTheLaunchBeforeTheSaveIsTouched) {

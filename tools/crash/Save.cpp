@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace Vorsa::Crash {
@@ -21,16 +23,22 @@ int64_t ReadLong(sqlite3* db, const char* name, bool& found) {
     return value;
 }
 
-double ReadDouble(sqlite3* db, const char* name) {
+/// The first cell of the query's first row, or 0.
+double ReadNumber(sqlite3* db, const char* sql, const char* name = nullptr) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT Value FROM HashedDouble WHERE PrefName = ?", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (name) sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
     const double value = statement && sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_double(statement, 0) : 0;
     sqlite3_finalize(statement);
     return value;
 }
 
 } // namespace
+
+double Ledger::Precision() const {
+    // The save keeps fifteen digits of each, and the difference loses what the larger one cannot hold.
+    return 1e-13 * std::max({std::abs(money), std::abs(earned), 1.0});
+}
 
 std::string Describe(const State& state) {
     return fmt::format("rebirths {}, mark {}", state.rebirths, state.mark ? std::to_string(*state.mark) : "none");
@@ -40,7 +48,7 @@ std::string Describe(const State& state) {
 SavedState ReadSave(const std::filesystem::path& data, const std::filesystem::path& scratch) {
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    if (!fs::exists(data / "vorsa.db")) return {std::nullopt, {}, "the save is missing"};
+    if (!fs::exists(data / "vorsa.db")) return {std::nullopt, {}, {}, "the save is missing"};
     for (const char* suffix : {"", "-wal"}) {
         const fs::path file = data / (std::string("vorsa.db") + suffix);
         if (fs::exists(file)) fs::copy_file(file, scratch / file.filename());
@@ -66,7 +74,17 @@ SavedState ReadSave(const std::filesystem::path& data, const std::filesystem::pa
         state.rebirths = ReadLong(db, RebirthName, found);
         if (const int64_t mark = ReadLong(db, MarkName, found); found) state.mark = mark;
         saved.state = state;
-        saved.purse = {ReadLong(db, UnpaidAbsenceName, found), ReadDouble(db, MoneyName)};
+        saved.purse = {ReadLong(db, UnpaidAbsenceName, found),
+                       ReadNumber(db, "SELECT Value FROM HashedDouble WHERE PrefName = ?", MoneyName)};
+        saved.ledger.money = saved.purse.money;
+        saved.ledger.earned = ReadNumber(db, "SELECT total(TotalIncomes) FROM Location");
+        for (size_t kind = 0; kind < 2; ++kind) {
+            // The City is location type 1.
+            const std::string sql =
+                fmt::format("SELECT Level FROM {} WHERE LocationType = 1", kind == 0 ? "Collecting" : "Delivering");
+            saved.ledger.levels[kind] = static_cast<int64_t>(ReadNumber(db, sql.c_str()));
+        }
+        saved.ledger.managers = static_cast<int64_t>(ReadNumber(db, "SELECT count(*) FROM Manager"));
     }
     sqlite3_close(db);
     return saved;

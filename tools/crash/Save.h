@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,10 +31,24 @@ struct Purse {
     double money = 0;
 };
 
+/// What purchases change: the money apart from what the locations earned, the City's collecting and delivering
+/// levels, and the managers.
+struct Ledger {
+    double money = 0;
+    double earned = 0;
+    std::array<int64_t, 2> levels{};
+    int64_t managers = 0;
+
+    /// What the wallet holds beyond what was earned, and how closely two of them can be told apart.
+    double Unearned() const { return money - earned; }
+    double Precision() const;
+};
+
 /// What a save holds, or why it could not be read.
 struct SavedState {
     std::optional<State> state;
     Purse purse;
+    Ledger ledger;
     std::string fault;
 };
 

@@ -17,17 +17,30 @@ constexpr int AwaySeconds = 100 * 86400;
 /// The game keeps an absence shorter than this to itself.
 constexpr int64_t ShortestOffer = 120 * 10'000'000LL;
 
-/// A floor and its managers, so that time away earns and is offered.
+/// A floor, so that time away earns and is offered once it has its managers.
 constexpr char Staffing[] =
     "wait 2\ntry-tap dialog_daily_prizes/Frame/Close\nwait 0.5\ntry-tap Collect\nwait 1\ntry-tap Frame/Close\nwait 0.4\n"
     "try-tap Testing/Open\nwait 0.4\ntry-tap Money/Add\ntry-tap Diamonds/Add\ntry-tap dialog_testing/Frame/Close\n"
-    "wait 0.4\ntry-drag BuyBoard/Track/Handle -500 0 0.3\nwait 1\n"
+    "wait 0.4\ntry-drag BuyBoard/Track/Handle -500 0 0.3\nwait 1\n";
+/// Each of the three managers is hired in a step of its own, whose price the trial follows.
+constexpr std::array<const char*, 3> Hires{
     "try-tap Floor1/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
-    "try-tap Frame/Close\nwait 0.5\n"
+    "try-tap Frame/Close\nwait 0.5\n",
     "try-tap Collecting/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
-    "try-tap Frame/Close\nwait 0.5\n"
+    "try-tap Frame/Close\nwait 0.5\n",
     "try-tap Delivering/Body/Manager/Button\nwait 1\ntry-tap dialog_hire_manager/Frame/Confirm\nwait 1\n"
-    "try-tap Frame/Close\nwait 0.5\n";
+    "try-tap Frame/Close\nwait 0.5\n"};
+
+/// What the game may add to an absence beyond the time since the kill: the clock moves in frames, and the times
+/// that it keeps are whole seconds at most; two seconds cover both with room to spare.
+constexpr int64_t AbsenceMargin = 2 * 10'000'000LL;
+/// No manager costs less.
+constexpr double LeastManagerPrice = 100;
+/// Empties the wallet and gives it the testing panel's ten billion, so that it shows a price to the last coin.
+constexpr char SmallWallet[] = "try-tap Testing/Open\nwait 0.4\ntry-tap Money/Remove\ntry-tap Money/Add\n"
+                               "try-tap dialog_testing/Frame/Close\nwait 0.4\n";
+/// Between 0001-01-01, where the game's ticks start, and 1970-01-01.
+constexpr int64_t UnixEpochSeconds = 62'135'596'800;
 
 /// The save keeps fifteen digits of the wallet.
 bool SameMoney(double a, double b) { return std::abs(a - b) <= 1e-14 * std::max(std::abs(a), std::abs(b)); }
@@ -53,12 +66,15 @@ int Trial::Run() {
     fs::create_directories(Data());
     // Three runs in a row that end by themselves mean that the game no longer starts.
     for (int run = 0; _figures.kills < _settings.kills && _endedInARow < 3; ++run) PlayOnce(run);
-    fmt::print("{} kills, {} faults, {} runs that ended by themselves; {} rebirths and {} cloud loads done, {} cloud "
-               "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms; {} drafts left; "
-               "{} absences offered, {} kills with an offer on screen\n",
-               _figures.kills, _figures.faults, _figures.stumbles, _figures.rebirths, _figures.cloudLoads,
-               _figures.cloudSaves, _figures.killsNearReplace, _figures.largestLossMs, _figures.drafts, _figures.offers,
-               _figures.killsWithOffer);
+    fmt::print(
+        "{} kills, {} faults, {} runs that ended by themselves; {} rebirths and {} cloud loads done, {} cloud "
+        "saves asked for; {} kills within 200 ms of a replacement; the largest loss {:.1f} ms; {} drafts left; "
+        "{} absences offered, {} kills with an offer on screen; {} launches that offered more absence than had "
+        "passed; {} kills during a purchase, {} of them with a wallet that shows the price, {} purchases stored without "
+        "their price or the reverse\n",
+        _figures.kills, _figures.faults, _figures.stumbles, _figures.rebirths, _figures.cloudLoads, _figures.cloudSaves,
+        _figures.killsNearReplace, _figures.largestLossMs, _figures.drafts, _figures.offers, _figures.killsWithOffer,
+        _figures.longAbsences, _figures.killsInPurchases, _figures.purchasesChecked, _figures.unpaidPurchases);
     return _figures.faults == 0 ? 0 : 1;
 }
 
@@ -73,7 +89,8 @@ void Trial::Fault(const std::string& what) {
     fmt::print("fault after kill {}: {}\n", _figures.kills, what);
 }
 
-bool Trial::Step(Drive& drive, const std::string& lines, Clock::time_point killAt) {
+bool Trial::Step(Drive& drive, const std::string& lines, Clock::time_point killAt, Spend spend) {
+    _changes.back().next = spend;
     const int64_t mark = ++_lastMark;
     _inFlight = mark;
     drive.Send(fmt::format("{}mark {}\n", lines, mark));
@@ -87,7 +104,11 @@ bool Trial::Step(Drive& drive, const std::string& lines, Clock::time_point killA
         Purse purse;
         int offerShown = 0;
         std::string scene;
-        fields >> generation >> purse.unpaidAbsence >> purse.money >> offerShown >> scene;
+        Change change;
+        fields >> generation >> purse.unpaidAbsence >> purse.money >> offerShown >> scene >> change.utcTicks >>
+            change.ledger.earned >> change.ledger.levels[0] >> change.prices[0] >> change.ledger.levels[1] >>
+            change.prices[1] >> change.ledger.managers;
+        change.ledger.money = purse.money;
         // Once for each offer, however long it stays.
         if (offerShown == 1 && purse.unpaidAbsence < ShortestOffer && !_changes.back().offerShown)
             Fault(fmt::format("the offer on screen at mark {} is not stored: a kill would lose it", mark));
@@ -102,9 +123,15 @@ bool Trial::Step(Drive& drive, const std::string& lines, Clock::time_point killA
             }
             _generation = generation;
         }
-        State marked = _changes.back().after;
-        marked.mark = mark;
-        _changes.push_back({marked, now, "mark", purse, offerShown == 1, _watching && scene == "MapScene"});
+        change.after = _changes.back().after;
+        change.after.mark = mark;
+        change.known = now;
+        change.what = "mark";
+        change.purse = purse;
+        change.offerShown = offerShown == 1;
+        change.watched = _watching && scene == "MapScene";
+        _changes.push_back(change);
+        if (!std::exchange(_launched, true)) CheckAbsence(_changes.back());
         return true;
     }
     return false;
@@ -118,26 +145,32 @@ void Trial::Expect(std::string what, State after, Clock::time_point& killAt) {
                                                      std::chrono::duration<double>(Chance(0, 0.15))));
 }
 
-std::string Trial::Pick() {
+std::pair<std::string, Spend> Trial::Pick() {
     struct Action {
         double weight;
         const char* lines;
+        Spend spend = Spend::Nothing;
     };
     static const std::vector<Action> Actions{
         {4, "wait {:.2f}\n"},
         {2, "try-tap Testing/Open\nwait 0.4\ntry-tap Money/Add\ntry-tap dialog_testing/Frame/Close\nwait 0.4\n"},
-        {2, "try-tap Collecting/Body/UpgradeSign\nwait 0.4\ntry-tap dialog_buy_upgrades/Frame/Buy\n"
-            "try-tap dialog_buy_upgrades/Frame/Close\nwait 0.4\n"},
-        {2, "try-tap Delivering/Body/UpgradeSign\nwait 0.4\ntry-tap dialog_buy_upgrades/Frame/Buy\n"
-            "try-tap dialog_buy_upgrades/Frame/Close\nwait 0.4\n"},
+        {3,
+         "try-tap Collecting/Body/UpgradeSign\nwait 0.4\ntry-tap dialog_buy_upgrades/Frame/Buy\n"
+         "try-tap dialog_buy_upgrades/Frame/Close\nwait 0.4\n",
+         Spend::CollectingLevel},
+        {3,
+         "try-tap Delivering/Body/UpgradeSign\nwait 0.4\ntry-tap dialog_buy_upgrades/Frame/Buy\n"
+         "try-tap dialog_buy_upgrades/Frame/Close\nwait 0.4\n",
+         Spend::DeliveringLevel},
         {1, "try-tap Frame/Close\nwait 0.4\n"}};
     double total = 0;
     for (const Action& action : Actions) total += action.weight;
     double roll = Chance(0, total);
     for (const Action& action : Actions) {
-        if ((roll -= action.weight) < 0) return fmt::format(fmt::runtime(action.lines), Chance(0.05, 1));
+        if ((roll -= action.weight) < 0)
+            return {fmt::format(fmt::runtime(action.lines), Chance(0.05, 1)), action.spend};
     }
-    return "wait 0.1\n";
+    return {"wait 0.1\n", Spend::Nothing};
 }
 
 bool Trial::AwayAndBack(Drive& drive, Clock::time_point& killAt) {
@@ -165,6 +198,9 @@ void Trial::Play(Drive& drive, Clock::time_point killAt) {
     if (!Step(drive, "skip-tutorial\nuntil TopBar/Settings\n", killAt)) return;
     if (_staffedGame != _changes.back().after.rebirths) {
         if (!Step(drive, Staffing, killAt)) return;
+        for (const char* hire : Hires) {
+            if (!Step(drive, hire, killAt, Spend::Manager)) return;
+        }
         _staffedGame = _changes.back().after.rebirths;
     }
     while (Clock::now() < killAt) {
@@ -194,7 +230,9 @@ void Trial::Play(Drive& drive, Clock::time_point killAt) {
                       "try-tap dialog_settings/Frame/Close\nwait 0.4\n",
                       killAt))
                 return;
-        } else if (!Step(drive, Pick(), killAt)) {
+        } else if (const auto [lines, spend] = Pick(); spend != Spend::Nothing && Chance(0, 1) < 0.5) {
+            if (!Step(drive, SmallWallet, killAt) || !Step(drive, lines, killAt, spend)) return;
+        } else if (!Step(drive, lines, killAt, spend)) {
             return;
         }
     }
@@ -209,6 +247,8 @@ void Trial::PlayOnce(int run) {
     const auto killAt = started + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(Chance(0.05, _settings.longestRun)));
     _changes = {{_saved, started, "start"}};
+    _changes.front().utcTicks = (system_clock::to_time_t(start) + UnixEpochSeconds) * 10'000'000LL;
+    _launched = false;
     _pending.reset();
     _inFlight.reset();
     _generation = 0;
@@ -236,10 +276,13 @@ void Trial::Check(Clock::time_point killed) {
     if (!_started && !fs::exists(Data() / "vorsa.db")) return;
     _started = true;
     const SavedState saved = ReadSave(Data(), _settings.folder / "check");
+    _killed.reset();
     if (!saved.state) {
         Fault(saved.fault);
         return;
     }
+    // The game's clock at the kill was at least that of the last moment that the driver reported.
+    _killed = Killed{_changes.back().utcTicks, saved.purse.unpaidAbsence};
     std::string cloudFault;
     ReadCloudCopy(CloudFile(), cloudFault);
     if (!cloudFault.empty()) Fault(cloudFault);
@@ -270,7 +313,10 @@ void Trial::Check(Clock::time_point killed) {
         return;
     }
 
-    if (!early) CheckOffer(saved, std::prev(match.base()));
+    if (!early) {
+        CheckOffer(saved, std::prev(match.base()));
+        CheckPurchase(saved, *std::prev(match.base()));
+    }
 
     // The oldest change that the driver had reported and the save lacks.
     double lossMs = 0;
@@ -292,6 +338,55 @@ void Trial::Check(Clock::time_point killed) {
         fmt::print("kill {}: {}, lost {:.1f} ms{}\n", _figures.kills, Describe(state), lossMs,
                    nearReplace ? " (near a replacement)" : "");
     _saved = state;
+}
+
+void Trial::CheckAbsence(const Change& launched) {
+    if (!_killed) return;
+    const int64_t since = std::max<int64_t>(launched.utcTicks - _killed->utcTicks, 0);
+    if (launched.purse.unpaidAbsence <= _killed->owed + since + AbsenceMargin) return;
+    ++_figures.longAbsences;
+    Fault(fmt::format("the launch offers an absence of {:.1f} s, where the save owed {:.1f} s and at most {:.1f} s had "
+                      "passed since the kill",
+                      launched.purse.unpaidAbsence / 1e7, _killed->owed / 1e7, since / 1e7));
+}
+
+void Trial::CheckPurchase(const SavedState& saved, const Change& before) {
+    if (before.next == Spend::Nothing) return;
+    ++_figures.killsInPurchases;
+    const Ledger& was = before.ledger;
+    const Ledger& now = saved.ledger;
+    // Earnings move the money and what was earned alike; only a purchase moves the money alone.
+    const double spent = was.Unearned() - now.Unearned();
+    const double precision = std::max(was.Precision(), now.Precision());
+    std::string fault;
+    if (before.next == Spend::Manager) {
+        const int64_t hired = now.managers - was.managers;
+        if (hired == 0 && std::abs(spent) > precision)
+            fault = fmt::format("{} paid since mark {} without a manager more", spent, *before.after.mark);
+        // A wallet too large to show the price tells nothing more.
+        if (LeastManagerPrice <= 2 * precision) return;
+        ++_figures.purchasesChecked;
+        if (hired > 0 && spent < LeastManagerPrice - precision)
+            fault = fmt::format("{} managers more than at mark {}, but {} paid", hired, *before.after.mark, spent);
+    } else {
+        const size_t kind = before.next == Spend::CollectingLevel ? 0 : 1;
+        const char* name = kind == 0 ? "collecting" : "delivering";
+        const double price = before.prices[kind];
+        const int64_t bought = now.levels[kind] - was.levels[kind];
+        if (bought <= 0 && std::abs(spent) > precision)
+            fault = fmt::format("{} level {} with {} paid since mark {}, where it was level {}", name, now.levels[kind],
+                                spent, *before.after.mark, was.levels[kind]);
+        // A level priced above the wallet is given for nothing.
+        if (was.money < price || price <= 2 * precision) return;
+        ++_figures.purchasesChecked;
+        // A level costs no less than the one before it.
+        if (bought > 0 && spent < price - precision)
+            fault = fmt::format("{} level {} with {} paid since level {}, whose next costs {}", name, now.levels[kind],
+                                spent, was.levels[kind], price);
+    }
+    if (fault.empty()) return;
+    ++_figures.unpaidPurchases;
+    Fault("the save holds " + fault);
 }
 
 void Trial::CheckOffer(const SavedState& saved, std::vector<Change>::const_iterator at) {

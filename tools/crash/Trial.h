@@ -10,6 +10,9 @@ namespace Vorsa::Crash {
 
 namespace fs = std::filesystem;
 
+/// What the step after a moment spends money on, if anything.
+enum class Spend { Nothing, CollectingLevel, DeliveringLevel, Manager };
+
 /// A change that the game has queued for the save, and when the driver had reported it.
 struct Change {
     State after;
@@ -20,6 +23,18 @@ struct Change {
     bool offerShown = false;
     /// On the map with a wallet just emptied, where nothing but the offer moves the money.
     bool watched = false;
+    /// The game's clock, in UTC ticks.
+    int64_t utcTicks = 0;
+    Ledger ledger;
+    /// The price of the next collecting and delivering level.
+    std::array<double, 2> prices{};
+    Spend next = Spend::Nothing;
+};
+
+/// The last moment that the driver reported before a kill, and the absence that the save still owed after it.
+struct Killed {
+    int64_t utcTicks = 0;
+    int64_t owed = 0;
 };
 
 /// What the command line sets.
@@ -46,6 +61,10 @@ struct Figures {
     double largestLossMs = 0;
     int offers = 0;
     int killsWithOffer = 0;
+    int killsInPurchases = 0;
+    int purchasesChecked = 0;
+    int longAbsences = 0;
+    int unpaidPurchases = 0;
 };
 
 /// Runs the driver again and again on one data folder, kills it at random moments, and checks the save after each kill.
@@ -62,13 +81,18 @@ private:
     double Chance(double min, double max);
     void Fault(const std::string& what);
 
-    /// Sends the lines, then a mark, and waits for the mark. False when the driver ended or the kill came first.
-    bool Step(Drive& drive, const std::string& lines, Clock::time_point killAt);
+    /// Sends the lines, which spend on `spend`, then a mark, and waits for the mark. False when the driver ended or the
+    /// kill came first.
+    bool Step(Drive& drive, const std::string& lines, Clock::time_point killAt, Spend spend = Spend::Nothing);
+    /// The first moment after a launch offers no more absence than the save owed and the time since the kill.
+    void CheckAbsence(const Change& launched);
+    /// A save taken during a purchase holds the level or manager with its price, or neither.
+    void CheckPurchase(const SavedState& saved, const Change& before);
 
     /// Asks for the save to be replaced; the marks that follow tell whether it was. Often the kill comes soon after.
     void Expect(std::string what, State after, Clock::time_point& killAt);
 
-    std::string Pick();
+    std::pair<std::string, Spend> Pick();
     /// Goes to the map, where nothing else earns, stays away for days and collects the offer; often the kill comes
     /// while the offer is on screen. False when the run ended.
     bool AwayAndBack(Drive& drive, Clock::time_point& killAt);
@@ -97,6 +121,8 @@ private:
     /// The rebirths of the game that was last given its staff.
     std::optional<int64_t> _staffedGame;
     int _endedInARow = 0;
+    std::optional<Killed> _killed;
+    bool _launched = false;
 };
 
 } // namespace Vorsa::Crash

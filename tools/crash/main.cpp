@@ -1,6 +1,7 @@
 // Plays the real game through the driver and kills it (SIGKILL) at random moments, then checks the save: that it opens,
-// passes SQLite's integrity check, holds one game whole (never a mix across a rebirth or a cloud load), and lacks at
-// most the last moments of play. docs/robustness.md tells how to run it.
+// passes SQLite's integrity check, holds one game whole (never a mix across a rebirth or a cloud load), lacks at most
+// the last moments of play, and holds no level or manager without its price; and that the next launch offers no more
+// absence than has passed. docs/robustness.md tells how to run it.
 
 #include "crash/Trial.h"
 

@@ -3,6 +3,9 @@
 #include "core/Context.h"
 #include "core/data/DataHelper.h"
 #include "driver/Sight.h"
+#include "economy/records/Location.h"
+#include "economy/records/Manager.h"
+#include "economy/records/Workplace.h"
 #include "economy/wallet/PlayerState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Atlas.h"
@@ -208,8 +211,20 @@ void Driver::PrintStats(std::ostream& out) {
 void Driver::Mark(int64_t number, std::ostream& out) {
     DataHelper& store = Context::DataHelper();
     store.SetLong(MarkName, number);
-    fmt::print(out, "mark {} {} {} {} {} {}\n", number, store.Generation(), store.GetLong(UnpaidAbsenceName),
-               PlayerState::GetMoneyCount(), Sees("dialog_get_passive_income") ? 1 : 0, PerRun<Scenes>().Current());
+    // What a purchase moves: the money apart from what was earned, the levels, their prices and the managers.
+    double earned = 0;
+    for (const auto& location : store.Get<Location>()) earned += location->TotalIncomes;
+    const auto cityLevel = [&]<class Kind>() {
+        for (const auto& workplace : store.Get<Kind>()) {
+            if (workplace->LocationType == LocationType::City)
+                return fmt::format("{} {}", workplace->Level, workplace->Next1Price);
+        }
+        return std::string("0 0");
+    };
+    fmt::print(out, "mark {} {} {} {} {} {} {} {} {} {} {}\n", number, store.Generation(),
+               store.GetLong(UnpaidAbsenceName), PlayerState::GetMoneyCount(),
+               Sees("dialog_get_passive_income") ? 1 : 0, PerRun<Scenes>().Current(), _clock.UtcTicks(), earned,
+               cityLevel.operator()<Collecting>(), cityLevel.operator()<Delivering>(), store.Get<Manager>().size());
 }
 
 void Driver::Quit() {

@@ -6,10 +6,13 @@
 #include "core/util/EnumName.h"
 #include "core/util/Now.h"
 #include "engine/scene/Errors.h"
+#include "engine/scene/World.h"
 #include "platform/Platform.h"
 #include "story/tutorial/TutorNameId.h"
 
 #include <spdlog/spdlog.h>
+
+#include <utility>
 
 namespace Vorsa {
 
@@ -35,6 +38,8 @@ void DataHelper::OnCreated() {
     try {
         const RecordTypes types = GetDatabaseTypes();
         Open(GetNewDataContainer(types), types);
+        PerRun<World>().FrameBeginning.Add(this, &DataHelper::OnFrameBeginning);
+        PerRun<World>().FrameEnded.Add(this, &DataHelper::OnFrameEnded);
     } catch (const DatabaseError& error) {
         // SQLite names a full disk only when a write fails, not when it cannot make its log files.
         std::error_code unknown;
@@ -48,6 +53,14 @@ void DataHelper::OnCreated() {
     }
 }
 
+void DataHelper::OnFrameBeginning() {
+    if (!std::exchange(_inFrame, true)) Data().BeginBatch();
+}
+
+void DataHelper::OnFrameEnded() {
+    if (std::exchange(_inFrame, false)) Data().EndBatch();
+}
+
 void DataHelper::OnPause(bool paused) {
     if (!paused || !IsOpen()) return;
     SetLong(PAUSE_GAME_TIME_PREF, UtcNow());
@@ -57,6 +70,7 @@ void DataHelper::OnPause(bool paused) {
 void DataHelper::OnDestroyed() {
     // The container shuts down with this object, so services that are destroyed after this step can still save.
     spdlog::info("[DataHelper] OnDestroyed");
+    OnFrameEnded();
     OnPause(true);
 }
 

@@ -8,7 +8,8 @@ namespace Vorsa {
 enum class TUTOR_NAME_ID;
 
 /// The game's `DataStore`, kept in "vorsa.db". It loads when the context node is created, and writes out everything
-/// pending at a pause and at the end. A database that cannot be used ends the game.
+/// pending at a pause and at the end. What one frame writes reaches the file in one transaction, so a crash never
+/// splits what a tap or a step changed. A database that cannot be used ends the game.
 class DataHelper : public Component, public DataStore {
 public:
     static constexpr char PAUSE_GAME_TIME_PREF[] = "DataHelper_pause_time";
@@ -35,6 +36,11 @@ private:
     void OnPause(bool paused) override;
     void OnDestroyed() override;
     void OnReplaced() override { Replaced(); }
+    void OnFrameBeginning();
+    void OnFrameEnded();
+
+    /// The store was opened within a frame, whose end comes without a beginning.
+    bool _inFrame = false;
 
     BOOST_DESCRIBE_CLASS(DataHelper, (Component), (), (), ())
 };

@@ -22,7 +22,7 @@ public:
     virtual void EndBatch() = 0;
     /// Writes everything pending. What is asked for afterwards is never written.
     virtual void OnShutdown() = 0;
-    /// Writes everything pending before it returns.
+    /// Writes everything pending before it returns, also what an open batch holds so far.
     virtual void OnPause() = 0;
 };
 

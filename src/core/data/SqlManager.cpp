@@ -3,6 +3,7 @@
 #include "core/data/RecordType.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
@@ -42,7 +43,7 @@ void SqlManager::Release::operator()(sqlite3* connection) const { sqlite3_close(
 
 void SqlManager::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqlManager::SqlManager(const std::filesystem::path& file) {
+SqlManager::SqlManager(const std::filesystem::path& file, std::span<const RecordType* const> types) {
     // SQLite would take a file of a single byte for an empty database and write over it.
     std::error_code missing;
     if (const uintmax_t size = std::filesystem::file_size(file, missing); size > 0 && size < FileHeaderBytes)
@@ -55,18 +56,35 @@ SqlManager::SqlManager(const std::filesystem::path& file) {
     if (result != SQLITE_OK) Fail();
 
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
-    VerifyFile();
+    VerifyFile(types);
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
 }
 
-void SqlManager::VerifyFile() {
+void SqlManager::VerifyFile(std::span<const RecordType* const> types) {
     // Closing must not move a left-over log into a file that turns out to be damaged.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(_connection.get(), "main")) throw DatabaseError("the file is read-only");
 
     const Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!Step(check.get()) || ReadText(check.get(), 0) != "ok") throw DatabaseError(sqlite3_errstr(SQLITE_CORRUPT));
+
+    // Every table is made with the file, so a save that lacks one has lost it: an empty one in its place would lose
+    // its rows for good.
+    std::vector<std::string> present;
+    const Statement tables =
+        Prepare("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    while (Step(tables.get())) present.push_back(ReadText(tables.get(), 0));
+    std::vector<std::string_view> missing;
+    for (const RecordType* type : types) {
+        if (std::ranges::find(present, type->TableName()) == present.end()) missing.push_back(type->TableName());
+    }
+    if (!present.empty() && missing.size() == types.size() && !types.empty())
+        throw DatabaseError(fmt::format("it is another program's database (its tables are {}), not a saved game",
+                                        fmt::join(present, ", ")));
+    if (!present.empty() && !missing.empty())
+        throw DatabaseError(fmt::format("it lacks the table{} {}, so it has been cut or edited",
+                                        missing.size() > 1 ? "s" : "", fmt::join(missing, ", ")));
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 

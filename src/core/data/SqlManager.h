@@ -26,8 +26,9 @@ public:
 /// One connection to an SQLite file, in WAL mode. Every operation may throw `DatabaseError`.
 class SqlManager {
 public:
-    /// Creates a missing file. One that is damaged, or no database, is refused and left as it is.
-    explicit SqlManager(const std::filesystem::path& file);
+    /// Creates a missing file. One that is damaged, or no database, is refused and left as it is; so is one that holds
+    /// tables but not those of all the `types`.
+    explicit SqlManager(const std::filesystem::path& file, std::span<const RecordType* const> types = {});
 
     /// Creates the type's table, or adds the columns that it lacks.
     void CreateTable(const RecordType& type);
@@ -47,7 +48,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
-    void VerifyFile();
+    void VerifyFile(std::span<const RecordType* const> types);
     Statement Prepare(std::string_view sql);
     /// True when there is a row to read.
     bool Step(sqlite3_stmt* statement);

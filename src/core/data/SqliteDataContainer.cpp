@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <numeric>
 #include <set>
 #include <span>
 #include <utility>
@@ -14,6 +15,8 @@ namespace Vorsa {
 namespace {
 
 constexpr std::chrono::milliseconds WriterInterval{100};
+/// The writer's rounds, a second, in which a batch that fails is tried again whole before its groups are tried alone.
+constexpr int FailedRounds = 10;
 
 std::string StoredText(const RecordField& field, const Record& record) {
     FieldValue value = field.read(record);
@@ -36,8 +39,21 @@ std::string SaveSql(const RecordType& type) {
 
 } // namespace
 
+size_t SqliteDataContainer::Statements(std::span<const Job> jobs) {
+    return std::accumulate(jobs.begin(), jobs.end(), size_t{0}, [](size_t sum, const Job& job) {
+        return sum + std::visit(
+                         []<class Work>(const Work& work) {
+                             if constexpr (std::is_same_v<Work, Command>)
+                                 return size_t{1};
+                             else
+                                 return work.commands.size();
+                         },
+                         job);
+    });
+}
+
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, const RecordTypes& types)
-    : _sqlManager(file) {
+    : _sqlManager(file, types) {
     _sqlManager.Execute("BEGIN");
     for (const RecordType* type : types) {
         _sqlManager.CreateTable(*type);
@@ -65,24 +81,40 @@ Records SqliteDataContainer::GetData(const RecordType& type) {
 }
 
 void SqliteDataContainer::Clear(const SavedData& refill) {
-    Transaction transaction;
-    for (const Table& table : _tables) transaction.push_back({{}, table.clearSql});
+    std::vector<Command> commands;
+    for (const Table& table : _tables) commands.push_back({{}, table.clearSql});
     for (const auto& [type, records] : refill) {
-        for (const auto& record : records) transaction.push_back(SaveCommand(*type, *record));
+        for (const auto& record : records) commands.push_back(SaveCommand(*type, *record));
     }
 
     _batch.clear();
+    if (_batchDepth > 0) {
+        // What the batch writes after the refill is written with it.
+        _batchRefill = std::move(commands);
+        return;
+    }
     const std::scoped_lock queue(_queueLock);
     _commandsQueue.clear();
-    _commandsQueue.emplace_back(std::move(transaction));
+    _commandsQueue.emplace_back(Refill{std::move(commands)});
 }
 
 void SqliteDataContainer::EndBatch() {
-    if (--_batchDepth > 0) return;
-    // The writer takes the whole queue into one transaction, so a batch that joins it at once is written whole.
+    if (--_batchDepth == 0) HandOver();
+}
+
+void SqliteDataContainer::HandOver() {
+    // The writer takes the whole queue into one transaction, so a batch that joins it as one job is written whole.
     const std::scoped_lock queue(_queueLock);
-    _commandsQueue.insert(_commandsQueue.end(), std::make_move_iterator(_batch.begin()),
-                          std::make_move_iterator(_batch.end()));
+    if (_batchRefill) {
+        _batchRefill->insert(_batchRefill->end(), std::make_move_iterator(_batch.begin()),
+                             std::make_move_iterator(_batch.end()));
+        _commandsQueue.clear();
+        _commandsQueue.emplace_back(Refill{*std::exchange(_batchRefill, std::nullopt)});
+    } else if (_batch.size() == 1) {
+        _commandsQueue.emplace_back(std::move(_batch.front()));
+    } else if (!_batch.empty()) {
+        _commandsQueue.emplace_back(Group{std::move(_batch)});
+    }
     _batch.clear();
 }
 
@@ -97,13 +129,15 @@ void SqliteDataContainer::OnShutdown() {
     OnPause();
     if (!_commandsQueue.empty())
         spdlog::error("[SqliteDataContainer] The disk has no room: {} changes end unsaved with the game",
-                      _commandsQueue.size());
+                      Statements(_commandsQueue));
 }
 
 void SqliteDataContainer::OnPause() {
+    // A pause writes everything, also what an open batch holds so far; the rest of the batch joins the queue later.
+    HandOver();
     // Taken even for an empty queue: the writer may be in the middle of its batch.
     const std::scoped_lock executing(_executionLock);
-    RunQueue();
+    RunQueue(true);
     try {
         _sqlManager.Checkpoint();
     } catch (const DatabaseError& error) {
@@ -143,24 +177,50 @@ void SqliteDataContainer::ExecuteCommands() {
             if (_shutdown.wait_for(queue, WriterInterval, [this] { return _destroying; })) return;
         }
         const std::scoped_lock executing(_executionLock);
-        RunQueue();
+        RunQueue(false);
     }
 }
 
-void SqliteDataContainer::RunQueue() {
+void SqliteDataContainer::RunQueue(bool now) {
     std::vector<Job> batch;
     {
         const std::scoped_lock queue(_queueLock);
         batch.swap(_commandsQueue);
     }
     if (batch.empty()) return;
-    switch (RunTogether(batch)) {
-    case Outcome::Done: return;
-    case Outcome::Failed:
-        for (const Job& job : batch) std::visit([this](const auto& work) { Run(work); }, job);
+    switch (RunTogether(batch, false)) {
+    case Outcome::Done:
+        if (std::exchange(_failedRounds, 0) > 0)
+            spdlog::info("[SqliteDataContainer] The batch that failed is saved whole now");
         return;
     case Outcome::NoRoom: Wait(std::move(batch)); return;
+    case Outcome::Failed:
+        // Most failures pass (a lock held by another program, memory); one that stays is a single group's, which must
+        // not hold back the others for ever.
+        if (!now && ++_failedRounds < FailedRounds) {
+            PutBack(std::move(batch));
+            return;
+        }
+        _failedRounds = 0;
+        RunAlone(std::move(batch));
+        return;
     }
+}
+
+void SqliteDataContainer::RunAlone(std::vector<Job> batch) {
+    for (auto job = batch.begin(); job != batch.end(); ++job) {
+        switch (RunTogether({&*job, 1}, true)) {
+        case Outcome::Done:
+        case Outcome::Failed: continue;
+        case Outcome::NoRoom: Wait({std::make_move_iterator(job), std::make_move_iterator(batch.end())}); return;
+        }
+    }
+}
+
+void SqliteDataContainer::PutBack(std::vector<Job> batch) {
+    const std::scoped_lock queue(_queueLock);
+    _commandsQueue.insert(_commandsQueue.begin(), std::make_move_iterator(batch.begin()),
+                          std::make_move_iterator(batch.end()));
 }
 
 void SqliteDataContainer::Wait(std::vector<Job> batch) {
@@ -168,19 +228,33 @@ void SqliteDataContainer::Wait(std::vector<Job> batch) {
     batch.insert(batch.end(), std::make_move_iterator(_commandsQueue.begin()),
                  std::make_move_iterator(_commandsQueue.end()));
     // What waits is kept to the least that gives the same save, however long the disk stays full: a refill makes
-    // everything before it moot, and a record's last statement all those before it.
-    std::vector<Job> kept;
+    // everything before it moot, and a record's last statement all those before it. All of it is written in one
+    // transaction, so what is left of the groups becomes one group.
+    std::vector<Command> kept;
+    std::optional<Refill> refill;
     std::set<std::pair<const Table*, std::string>> written;
-    for (auto job = batch.rbegin(); job != batch.rend(); ++job) {
-        if (const auto* command = std::get_if<Command>(&*job)) {
-            if (auto record = RecordOf(*command); record && !written.insert(std::move(*record)).second) continue;
-            kept.push_back(std::move(*job));
-        } else {
-            kept.push_back(std::move(*job));
-            break;
-        }
+    const auto keep = [&](Command& command) {
+        if (auto record = RecordOf(command); !record || written.insert(std::move(*record)).second)
+            kept.push_back(std::move(command));
+    };
+    for (auto job = batch.rbegin(); job != batch.rend() && !refill; ++job) {
+        std::visit(
+            [&]<class Work>(Work& work) {
+                if constexpr (std::is_same_v<Work, Command>) {
+                    keep(work);
+                } else if constexpr (std::is_same_v<Work, Group>) {
+                    for (auto command = work.commands.rbegin(); command != work.commands.rend(); ++command)
+                        keep(*command);
+                } else {
+                    refill = std::move(work);
+                }
+            },
+            *job);
     }
-    _commandsQueue.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+    _commandsQueue.clear();
+    if (refill) _commandsQueue.emplace_back(std::move(*refill));
+    std::ranges::reverse(kept);
+    if (!kept.empty()) _commandsQueue.emplace_back(Group{std::move(kept)});
 }
 
 std::optional<std::pair<const SqliteDataContainer::Table*, std::string>>
@@ -192,17 +266,24 @@ SqliteDataContainer::RecordOf(const Command& command) const {
     return std::nullopt;
 }
 
-SqliteDataContainer::Outcome SqliteDataContainer::RunTogether(const std::vector<Job>& batch) {
+SqliteDataContainer::Outcome SqliteDataContainer::RunTogether(std::span<const Job> jobs, bool last) {
     // One commit for the batch: with a commit for each statement, a busy game queues faster than the disk takes it.
+    size_t statements = 0;
     try {
         _sqlManager.Execute("BEGIN IMMEDIATE");
-        for (const Job& job : batch) {
-            if (const auto* command = std::get_if<Command>(&job))
-                Run(*command);
-            else
-                RunNested(std::get<Transaction>(job));
-            // Some errors make SQLite give the whole transaction up.
-            if (!_sqlManager.InTransaction()) throw DatabaseError("the transaction was rolled back");
+        const auto run = [&](const Command& command) {
+            _sqlManager.Execute(command.Sql, command.Params);
+            ++statements;
+        };
+        for (const Job& job : jobs) {
+            std::visit(
+                [&]<class Work>(const Work& work) {
+                    if constexpr (std::is_same_v<Work, Command>)
+                        run(work);
+                    else
+                        std::ranges::for_each(work.commands, run);
+                },
+                job);
         }
         _sqlManager.Execute("COMMIT");
         if (std::exchange(_waitingForRoom, false))
@@ -216,41 +297,16 @@ SqliteDataContainer::Outcome SqliteDataContainer::RunTogether(const std::vector<
                               error.what());
             return Outcome::NoRoom;
         }
-        spdlog::error("[SqliteDataContainer] A batch of {} failed, so its statements run one by one : {}", batch.size(),
-                      error.what());
+        const size_t size = Statements(jobs);
+        if (last)
+            spdlog::error("[SqliteDataContainer] {} changes that belong together failed at change {}, so none of them "
+                          "is saved, and they are given up : {}",
+                          size, statements + 1, error.what());
+        else if (_failedRounds == 0)
+            spdlog::error("[SqliteDataContainer] A batch of {} changes failed at change {}, so none of it is saved; it "
+                          "is tried again : {}",
+                          size, statements + 1, error.what());
         return Outcome::Failed;
-    }
-}
-
-void SqliteDataContainer::Run(const Command& command) {
-    try {
-        _sqlManager.Execute(command.Sql, command.Params);
-    } catch (const DatabaseError& error) {
-        if (error.IsWantOfRoom() && _sqlManager.InTransaction()) throw;
-        spdlog::error("[SqliteDataContainer] Skipped {} : {}", command.Sql, error.what());
-    }
-}
-
-void SqliteDataContainer::RunNested(const Transaction& transaction) {
-    _sqlManager.Execute("SAVEPOINT replacement");
-    try {
-        for (const Command& command : transaction) _sqlManager.Execute(command.Sql, command.Params);
-    } catch (const DatabaseError& error) {
-        if (error.IsWantOfRoom()) throw;
-        spdlog::error("[SqliteDataContainer] The saved state could not be replaced : {}", error.what());
-        _sqlManager.Execute("ROLLBACK TO replacement");
-    }
-    _sqlManager.Execute("RELEASE replacement");
-}
-
-void SqliteDataContainer::Run(const Transaction& transaction) {
-    try {
-        _sqlManager.Execute("BEGIN IMMEDIATE");
-        for (const Command& command : transaction) _sqlManager.Execute(command.Sql, command.Params);
-        _sqlManager.Execute("COMMIT");
-    } catch (const DatabaseError& error) {
-        _sqlManager.RollBack();
-        spdlog::error("[SqliteDataContainer] The saved state could not be replaced : {}", error.what());
     }
 }
 

@@ -54,6 +54,9 @@ public:
     /// Raised in every frame before and after its fixed steps, even when it has none.
     Event<> FixedStepsBeginning;
     Event<> FixedStepsEnded;
+    /// Raised first and last in every frame: all that its input, steps, routines and scene switch do lies between.
+    Event<> FrameBeginning;
+    Event<> FrameEnded;
 
 private:
     friend class Node;
