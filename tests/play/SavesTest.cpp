@@ -67,6 +67,23 @@ TEST_F(SavesTest, ASharedCloudFolderCarriesTheGameToAnotherMachine) {
     other.Quit();
 }
 
+TEST_F(SavesTest, ACloudCopyOffersTheTimeSinceItWasMadeAsAnAbsenceFromTheMomentItIsLoaded) {
+    TapInSettings(game, "Save");
+    game.Wait(600);
+    TapInSettings(game, "Load");
+    game.UntilScene("MainScene");
+    // Saved with the copy, so that a kill now cannot leave the time to be measured from the next moment noted.
+    Store().Data().OnPause();
+    const auto stored = [&] {
+        for (const auto& row : SqlManager(dataFolder.Path() / "vorsa.db").ReadAll(RecordType::Of<HashedLong>())) {
+            if (const auto& value = static_cast<HashedLong&>(*row); value.PrefName == "IncomeHelper_pause_duration")
+                return value.Value;
+        }
+        return int64_t{0};
+    };
+    EXPECT_NEAR(static_cast<double>(stored()) / TicksPerSecond, 600, 5);
+}
+
 TEST_F(SavesTest, WhatAFrameWritesReachesTheSaveWholeAtTheFramesEnd) {
     const auto saved = [&](const char* name) {
         return std::ranges::any_of(SqlManager(dataFolder.Path() / "vorsa.db").ReadAll(RecordType::Of<HashedLong>()),

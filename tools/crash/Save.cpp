@@ -76,6 +76,8 @@ SavedState ReadSave(const std::filesystem::path& data, const std::filesystem::pa
         saved.state = state;
         saved.purse = {ReadLong(db, UnpaidAbsenceName, found),
                        ReadNumber(db, "SELECT Value FROM HashedDouble WHERE PrefName = ?", MoneyName)};
+        for (const char* name : SeenTimeNames)
+            saved.lastSeenTicks = std::max(saved.lastSeenTicks, ReadLong(db, name, found));
         saved.ledger.money = saved.purse.money;
         saved.ledger.earned = ReadNumber(db, "SELECT total(TotalIncomes) FROM Location");
         for (size_t kind = 0; kind < 2; ++kind) {

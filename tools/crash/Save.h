@@ -31,6 +31,11 @@ struct Purse {
     double money = 0;
 };
 
+/// The latest clock time that the save has seen (its pause, its last offer and the time noted during play), from
+/// which the next launch measures an absence.
+inline constexpr std::array<const char*, 3> SeenTimeNames{
+    "DataHelper_pause_time", "IncomeHelper_last_duration_append_time", "IncomeHelper_latest_time"};
+
 /// What purchases change: the money apart from what the locations earned, the City's collecting and delivering
 /// levels, and the managers.
 struct Ledger {
@@ -50,6 +55,7 @@ struct SavedState {
     Purse purse;
     Ledger ledger;
     std::string fault;
+    int64_t lastSeenTicks = 0;
 };
 
 /// Opens a copy of the save, as the game would after the kill, and leaves the save itself for the next run.

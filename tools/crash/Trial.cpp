@@ -281,8 +281,8 @@ void Trial::Check(Clock::time_point killed) {
         Fault(saved.fault);
         return;
     }
-    // The game's clock at the kill was at least that of the last moment that the driver reported.
-    _killed = Killed{_changes.back().utcTicks, saved.purse.unpaidAbsence};
+    // The next launch measures the absence from the latest time that the save has seen.
+    _killed = Killed{saved.lastSeenTicks, saved.purse.unpaidAbsence};
     std::string cloudFault;
     ReadCloudCopy(CloudFile(), cloudFault);
     if (!cloudFault.empty()) Fault(cloudFault);
@@ -316,6 +316,7 @@ void Trial::Check(Clock::time_point killed) {
     if (!early) {
         CheckOffer(saved, std::prev(match.base()));
         CheckPurchase(saved, *std::prev(match.base()));
+        CheckSeenTime(saved, *std::prev(match.base()));
     }
 
     // The oldest change that the driver had reported and the save lacks.
@@ -340,13 +341,23 @@ void Trial::Check(Clock::time_point killed) {
     _saved = state;
 }
 
+void Trial::CheckSeenTime(const SavedState& saved, const Change& moment) {
+    // A replaced save holds the times of the game that replaced it, and one that has seen no time offers nothing.
+    if (moment.what != "mark" || saved.lastSeenTicks == 0) return;
+    if (saved.lastSeenTicks + AbsenceMargin >= moment.utcTicks) return;
+    ++_figures.longAbsences;
+    Fault(fmt::format("the save, one moment of mark {}, had last seen the clock {:.1f} s before it: the next launch "
+                      "would pay that play again",
+                      moment.after.mark.value_or(0), (moment.utcTicks - saved.lastSeenTicks) / 1e7));
+}
+
 void Trial::CheckAbsence(const Change& launched) {
     if (!_killed) return;
-    const int64_t since = std::max<int64_t>(launched.utcTicks - _killed->utcTicks, 0);
+    const int64_t since = std::max<int64_t>(launched.utcTicks - _killed->seenTicks, 0);
     if (launched.purse.unpaidAbsence <= _killed->owed + since + AbsenceMargin) return;
     ++_figures.longAbsences;
     Fault(fmt::format("the launch offers an absence of {:.1f} s, where the save owed {:.1f} s and at most {:.1f} s had "
-                      "passed since the kill",
+                      "passed since the latest time that it had seen",
                       launched.purse.unpaidAbsence / 1e7, _killed->owed / 1e7, since / 1e7));
 }
 

@@ -31,9 +31,9 @@ struct Change {
     Spend next = Spend::Nothing;
 };
 
-/// The last moment that the driver reported before a kill, and the absence that the save still owed after it.
+/// What the save held after a kill: the latest time that it had seen, and the absence that it still owed.
 struct Killed {
-    int64_t utcTicks = 0;
+    int64_t seenTicks = 0;
     int64_t owed = 0;
 };
 
@@ -84,8 +84,11 @@ private:
     /// Sends the lines, which spend on `spend`, then a mark, and waits for the mark. False when the driver ended or the
     /// kill came first.
     bool Step(Drive& drive, const std::string& lines, Clock::time_point killAt, Spend spend = Spend::Nothing);
-    /// The first moment after a launch offers no more absence than the save owed and the time since the kill.
+    /// The first moment after a launch offers no more absence than the save owed and the time since it last saw the
+    /// clock.
     void CheckAbsence(const Change& launched);
+    /// A save kept the time of its moment of play, so that a launch after a kill pays no play as time away.
+    void CheckSeenTime(const SavedState& saved, const Change& moment);
     /// A save taken during a purchase holds the level or manager with its price, or neither.
     void CheckPurchase(const SavedState& saved, const Change& before);
 

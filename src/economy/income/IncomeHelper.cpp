@@ -148,6 +148,9 @@ void IncomeHelper::NoteTheTime(int64_t ticks) {
 
 void IncomeHelper::OnCreated() {
     AppendDuration();
+    // A loaded cloud copy is a game that was left when the copy was made, and the time since is its absence. It is
+    // counted at once, in the same save as the copy: the time noted during play would otherwise take its place.
+    Context::DataHelper().Replaced.Add(this, [this] { AppendDuration(); });
     Context::ClockSetBack().Add(this, [this](int64_t ticks) { _clockSetBack = SaturatingAdd(_clockSetBack, ticks); });
 }
 
