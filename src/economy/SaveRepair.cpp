@@ -63,7 +63,9 @@ void RepairLocation(VorsaDataHelper& store, const LocationData& data) {
         Correct("Workplace.Purchased", workplace->Purchased, true);
         if (!isFloor || workplace->Number < 1 || workplace->Number > data.MaxRobberyCount)
             Correct("Workplace.Number", workplace->Number, isFloor ? floors : 1);
-        Limit("Workplace.Level", workplace->Level, 1, GameBalance::HighestLevel);
+        Limit("Workplace.Level", workplace->Level, 1,
+              GameBalance::LastLevelWithFigures(data.SetupOf(workplace->Kind()), *workplace,
+                                                std::max<int64_t>(workplace->Level, 1)));
         Limit("Workplace.BagMoney", workplace->BagMoney, 0, MaxMoney);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/util/Now.h"
 #include "economy/balance/GameBalance.h"
 #include "economy/income/IncomeUtils.h"
+#include "economy/wallet/Money.h"
 #include "economy/wallet/PlayerState.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Find.h"
@@ -186,7 +187,14 @@ TEST_F(SavesTest, LevelsBeyondTheBalanceAreBroughtBackToItsLastWithALogLine) {
 
     const auto workplaces = Store().GetAllWorkplaces(LocationType::City);
     ASSERT_EQ(workplaces.size(), 5u);
-    for (const auto& workplace : workplaces) EXPECT_EQ(workplace->Level, GameBalance::HighestLevel);
+    // The last level whose load and next price are still figures, which the upgrade dialog can show and ask for.
+    for (const auto& workplace : workplaces) {
+        EXPECT_GT(workplace->Level, 100);
+        EXPECT_LT(workplace->Capacity, MaxMoney);
+        EXPECT_TRUE(std::isfinite(workplace->Next1Price));
+        const WorkplaceSetup& setup = City().GetLocationData().SetupOf(workplace->Kind());
+        EXPECT_EQ(GameBalance::LastLevelWithFigures(setup, *workplace, workplace->Level + 1), workplace->Level);
+    }
     EXPECT_EQ(Context::DataHelper().GetLong("Current_boat_upgrade_id"), 200);
     const auto lines = log->last_formatted();
     EXPECT_EQ(std::ranges::count_if(lines,

@@ -35,6 +35,10 @@ namespace GameBalance {
 /// reaches it, and no loop over the levels goes beyond it whatever a save claims.
 inline constexpr int64_t HighestLevel = 20'000;
 
+/// `level`, if the workplace's load there and the price of the level after it are still figures, or else the last
+/// level below it where they are; never above `HighestLevel`. Levels beyond have nothing left to show or to ask.
+int64_t LastLevelWithFigures(const WorkplaceSetup& setup, const Workplace& workplace, int64_t level);
+
 /// The load of one trip, before managers and bonuses.
 double GetLevelCapacity(const WorkplaceSetup& setup, const Workplace& workplace, int64_t level);
 /// The price of reaching `level` from the one below; the base price without a workplace.

@@ -117,6 +117,11 @@ CalculatedUpgradeInfo UpgradeFor(const WorkplaceSetup& setup, const Workplace& w
             .SpeedRate = GetLevelSpeedRate(&workplace, target) - workplace.SpeedRate};
 }
 
+bool HasFigures(const WorkplaceSetup& setup, const Workplace& workplace, int64_t level) {
+    return GetLevelCapacity(setup, workplace, level) < MaxMoney &&
+           std::isfinite(GetLevelPrice(setup, &workplace, SaturatingAdd(level, 1)));
+}
+
 void UpdateNextPrices(const WorkplaceSetup& setup, Workplace& workplace) {
     PriceLadder prices(setup, workplace);
     workplace.Next1Price = prices.At(SaturatingAdd(workplace.Level, 1));
@@ -139,6 +144,18 @@ double GetLevelCapacity(const WorkplaceSetup& setup, const Workplace& workplace,
 
 double GetLevelPrice(const WorkplaceSetup& setup, const Workplace* workplace, int64_t level) {
     return workplace ? PriceLadder(setup, *workplace).At(level) : setup.BaseUpgradePrice;
+}
+
+int64_t LastLevelWithFigures(const WorkplaceSetup& setup, const Workplace& workplace, int64_t level) {
+    int64_t beyond = std::min(level, HighestLevel);
+    if (beyond <= 1 || HasFigures(setup, workplace, beyond)) return beyond;
+    // The load and the prices only grow with the level, so the last level with figures is found by halving.
+    int64_t shown = 1;
+    while (beyond - shown > 1) {
+        const int64_t middle = shown + (beyond - shown) / 2;
+        (HasFigures(setup, workplace, middle) ? shown : beyond) = middle;
+    }
+    return shown;
 }
 
 float GetLevelSpeedRate(const Workplace* workplace, int64_t level) {

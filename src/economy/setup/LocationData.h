@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scenes/LocationType.h"
+#include "economy/records/Workplace.h"
 #include "economy/setup/ManagersViewSetup.h"
 #include "economy/setup/WorkplaceSetup.h"
 
@@ -25,6 +26,12 @@ struct LocationData {
     Config<ManagersViewSetup> ManagerViewSetup;
     std::vector<Config<FigureData>> ManagerAnimationsAssets; ///< Among which the managers' skins are found.
     float ManagerLossyScale = 1;
+
+    const WorkplaceSetup& SetupOf(WorkplaceKind kind) const {
+        return kind == WorkplaceKind::Robbery      ? RobberySetup
+               : kind == WorkplaceKind::Collecting ? CollectingSetup
+                                                   : DeliveringSetup;
+    }
 };
 BOOST_DESCRIBE_STRUCT(LocationData, (),
                       (Type, LocationPrice, DeliveringSetup, CollectingSetup, RobberySetup, MaxRobberyCount,
