@@ -205,50 +205,105 @@ TEST_F(DataStoreTest, TextsAndBlobsInNumberColumnsReadAsNumbersWithALineForEachC
     EXPECT_EQ(store.Get<Burglar>(3)->Name, "7");
 }
 
-TEST_F(DataStoreTest, WhatIsChangedTogetherIsSavedWholeOrNotAtAllAndAFailedRefillChangesNothing) {
-    const auto refuse = [&](int id, const std::string& failure) {
-        Sql(fmt::format("CREATE TRIGGER refuse BEFORE INSERT ON Burglar WHEN new.Id = {} BEGIN SELECT RAISE({}, 'no'); "
-                        "END",
-                        id, failure));
+TEST_F(DataStoreTest, AStatementThatTheSaveRefusesLosesOnlyItselfWithALineForItsTable) {
+    struct Case {
+        std::string name;
+        std::string refusal;
     };
-    const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(50);
-    spdlog::default_logger()->sinks().push_back(log);
-    // ROLLBACK makes SQLite give up the whole transaction; ABORT only the statement.
-    for (const std::string failure : {"ABORT", "ROLLBACK"}) {
-        file = folder.Path() / (failure + ".db");
+    // ABORT undoes the statement; ROLLBACK has SQLite end the whole transaction; a table gone refuses every statement.
+    for (const auto& [name, refusal] : std::vector<Case>{
+             {"ABORT", "CREATE TRIGGER refuse BEFORE INSERT ON Burglar WHEN new.Id = 13 BEGIN SELECT RAISE(ABORT, "
+                       "'no'); END"},
+             {"ROLLBACK", "CREATE TRIGGER refuse BEFORE INSERT ON Burglar WHEN new.Id = 13 BEGIN SELECT "
+                          "RAISE(ROLLBACK, 'no'); END"},
+             {"gone", "DROP TABLE Hideout"}}) {
+        file = folder.Path() / (name + ".db");
+        const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(50);
+        spdlog::default_logger()->sinks().push_back(log);
         TestStore store(file);
-        // A refusal that passes: the writer tries the batch again whole, and saves it once it can.
-        refuse(13, failure);
-        store.Together([&] {
-            store.AddBurglar(15);
-            store.AddBurglar(13);
-        });
-        EXPECT_TRUE(Eventually([&] { return Logged(*log, "is tried again"); })) << failure;
-        EXPECT_EQ(Sql("SELECT count(*) FROM Burglar"), "0;") << failure;
-        Sql("DROP TRIGGER refuse");
-        EXPECT_TRUE(Eventually([&] { return Sql("SELECT count(*) FROM Burglar") != "0;"; })) << failure;
-        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "13;15;") << failure;
-
-        // One that stays: at the pause each group is tried on its own, and the one that fails is given up whole.
-        refuse(23, failure);
-        store.AddBurglar(22);
-        store.Together([&] {
-            store.AddBurglar(24);
-            store.AddBurglar(23);
-        });
-        store.AddBurglar(25);
+        store.AddBurglar(7);
         store.Data().OnPause();
-        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "13;15;22;25;") << failure;
+        Sql(refusal);
+        for (int frame = 1; frame <= 3; ++frame) {
+            store.Together([&] {
+                store.AddBurglar(15);
+                store.AddBurglar(13);
+                auto hideout = std::make_shared<Hideout>();
+                hideout->Where = LocationType::Bank;
+                store.Set(hideout);
+                store.SetLong("paid", frame);
+            });
+        }
+        store.Data().OnPause();
+        const std::string kept = name == "gone" ? "7;13;15;" : "7;15;";
+        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), kept) << name;
+        EXPECT_EQ(Sql("SELECT Value FROM HashedLong WHERE PrefName = 'paid'"), "3;") << name;
 
+        // A refill is stored without what is refused too.
         store.ClearAndRefill([&] {
             store.AddBurglar(11);
-            store.AddBurglar(23);
+            store.AddBurglar(13);
         });
         store.SetLong("after", 1);
         store.Data().OnPause();
-        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), "13;15;22;25;") << failure;
-        EXPECT_EQ(Sql("SELECT Value FROM HashedLong"), "1;") << failure;
+        EXPECT_EQ(Sql("SELECT Id FROM Burglar ORDER BY Id"), name == "gone" ? "11;13;" : "11;") << name;
+        EXPECT_EQ(Sql("SELECT PrefName, Value FROM HashedLong"), "after|1;") << name;
+        const auto lines = log->last_formatted();
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [](const std::string& line) {
+                                            return line.find("The save refuses changes to") != std::string::npos;
+                                        }),
+                  1)
+            << name;
+        EXPECT_TRUE(Logged(*log, name == "gone" ? "refuses changes to Hideout" : "refuses changes to Burglar")) << name;
+        spdlog::default_logger()->sinks().pop_back();
     }
+}
+
+TEST_F(DataStoreTest, ChangesThatTheSaveCannotTakeForAWhileWaitAndAreSavedOnceItCan) {
+    const auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(50);
+    spdlog::default_logger()->sinks().push_back(log);
+    sqlite3* other = nullptr;
+    const auto hold = [&] {
+        sqlite3_open(file.c_str(), &other);
+        EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    const auto letGo = [&] {
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    };
+    {
+        TestStore store(file);
+        store.SetLong("before", 1);
+        store.Data().OnPause();
+        // Another program holds the file's write lock across writes, a pause and the writer's rounds.
+        hold();
+        store.Together([&] {
+            store.AddBurglar(4);
+            store.SetLong("paid", 1);
+        });
+        store.Data().OnPause();
+        for (int time = 1; time <= 100; ++time) store.SetLong("counter", time);
+        store.Delete(store.AddBurglar(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(Sql("SELECT count(*) FROM HashedLong"), "1;");
+        letGo();
+        // The writer may hold a batch taken during the loop, which goes first.
+        EXPECT_TRUE(Eventually([&] {
+            return Sql("SELECT PrefName, Value FROM HashedLong ORDER BY PrefName") == "before|1;counter|100;paid|1;";
+        }));
+        EXPECT_EQ(Sql("SELECT Id FROM Burglar"), "4;");
+        EXPECT_TRUE(Logged(*log, "The save takes no changes now") && Logged(*log, "database is locked"));
+        EXPECT_TRUE(Eventually([&] { return Logged(*log, "The save takes changes again"); }));
+
+        // At the quit, what still waits is named.
+        hold();
+        store.SetLong("late", 1);
+        store.AddBurglar(6);
+    }
+    letGo();
+    EXPECT_TRUE(Logged(*log, "could not take 1 change to Burglar, 1 to HashedLong; they end unsaved"));
+    EXPECT_EQ(Sql("SELECT count(*) FROM HashedLong WHERE PrefName = 'late'"), "0;");
     spdlog::default_logger()->sinks().pop_back();
 }
 

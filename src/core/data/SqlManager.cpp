@@ -169,9 +169,19 @@ bool SqlManager::Step(sqlite3_stmt* statement) {
 }
 
 void SqlManager::Fail() const {
-    throw DatabaseError(sqlite3_errmsg(_connection.get()), sqlite3_errcode(_connection.get()) & 0xff);
+    throw DatabaseError(sqlite3_errmsg(_connection.get()), sqlite3_extended_errcode(_connection.get()));
 }
 
-bool DatabaseError::IsWantOfRoom() const { return code == SQLITE_FULL || code == SQLITE_IOERR; }
+bool DatabaseError::IsRefusalOfTheStatement() const {
+    switch (code & 0xff) {
+    // SQLite asks for the statement to be prepared again; that is a passing state of the schema.
+    case SQLITE_ERROR: return code != SQLITE_ERROR_RETRY && code != SQLITE_ERROR_SNAPSHOT;
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+    case SQLITE_RANGE: return true;
+    default: return false;
+    }
+}
 
 } // namespace Vorsa

@@ -12,13 +12,15 @@ struct sqlite3_stmt;
 
 namespace Vorsa {
 
-/// What SQLite said when something failed, and its primary result code where SQLite gave one.
+/// What SQLite said when something failed, and its extended result code where SQLite gave one.
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const std::string& message, int code = 0) : runtime_error(message), code(code) {}
 
-    /// The disk is full or will not take what is written: nothing is worth trying until that changes.
-    bool IsWantOfRoom() const;
+    /// SQLite refused the statement for what it is (a missing table, a constraint, a wrong type, a value too big):
+    /// the same statement will be refused again, while the others may well be taken. Any other failure is the
+    /// file's or the machine's (a lock, a busy or full disk, an I/O error, memory) and may pass.
+    bool IsRefusalOfTheStatement() const;
 
     int code;
 };
@@ -39,6 +41,7 @@ public:
     void Checkpoint();
     /// Ends an open transaction without effect; does nothing when there is none.
     void RollBack();
+    /// False once SQLite has ended the transaction by itself, as it does for some failures.
     bool InTransaction() const;
 
 private:

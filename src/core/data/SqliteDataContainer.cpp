@@ -5,7 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <numeric>
 #include <set>
 #include <span>
 #include <utility>
@@ -15,8 +14,6 @@ namespace Vorsa {
 namespace {
 
 constexpr std::chrono::milliseconds WriterInterval{100};
-/// The writer's rounds, a second, in which a batch that fails is tried again whole before its groups are tried alone.
-constexpr int FailedRounds = 10;
 
 std::string StoredText(const RecordField& field, const Record& record) {
     FieldValue value = field.read(record);
@@ -38,19 +35,6 @@ std::string SaveSql(const RecordType& type) {
 }
 
 } // namespace
-
-size_t SqliteDataContainer::Statements(std::span<const Job> jobs) {
-    return std::accumulate(jobs.begin(), jobs.end(), size_t{0}, [](size_t sum, const Job& job) {
-        return sum + std::visit(
-                         []<class Work>(const Work& work) {
-                             if constexpr (std::is_same_v<Work, Command>)
-                                 return size_t{1};
-                             else
-                                 return work.commands.size();
-                         },
-                         job);
-    });
-}
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, const RecordTypes& types)
     : _sqlManager(file, types) {
@@ -127,9 +111,12 @@ void SqliteDataContainer::OnShutdown() {
     _shutdown.notify_one();
     _thread.join();
     OnPause();
+    for (const auto& [table, count] : _refused)
+        spdlog::error("[SqliteDataContainer] The save refused {} change{} to {} in all, which are lost", count,
+                      count > 1 ? "s" : "", table->type->TableName());
     if (!_commandsQueue.empty())
-        spdlog::error("[SqliteDataContainer] The disk has no room: {} changes end unsaved with the game",
-                      Statements(_commandsQueue));
+        spdlog::error("[SqliteDataContainer] The save could not take {}; they end unsaved with the game : {}",
+                      Describe(_commandsQueue), _waitingFor.value_or(""));
 }
 
 void SqliteDataContainer::OnPause() {
@@ -137,7 +124,8 @@ void SqliteDataContainer::OnPause() {
     HandOver();
     // Taken even for an empty queue: the writer may be in the middle of its batch.
     const std::scoped_lock executing(_executionLock);
-    RunQueue(true);
+    RunQueue();
+    if (_waitingFor) return;
     try {
         _sqlManager.Checkpoint();
     } catch (const DatabaseError& error) {
@@ -177,59 +165,38 @@ void SqliteDataContainer::ExecuteCommands() {
             if (_shutdown.wait_for(queue, WriterInterval, [this] { return _destroying; })) return;
         }
         const std::scoped_lock executing(_executionLock);
-        RunQueue(false);
+        RunQueue();
     }
 }
 
-void SqliteDataContainer::RunQueue(bool now) {
+void SqliteDataContainer::RunQueue() {
     std::vector<Job> batch;
     {
         const std::scoped_lock queue(_queueLock);
         batch.swap(_commandsQueue);
     }
     if (batch.empty()) return;
-    switch (RunTogether(batch, false)) {
-    case Outcome::Done:
-        if (std::exchange(_failedRounds, 0) > 0)
-            spdlog::info("[SqliteDataContainer] The batch that failed is saved whole now");
-        return;
-    case Outcome::NoRoom: Wait(std::move(batch)); return;
-    case Outcome::Failed:
-        // Most failures pass (a lock held by another program, memory); one that stays is a single group's, which must
-        // not hold back the others for ever.
-        if (!now && ++_failedRounds < FailedRounds) {
-            PutBack(std::move(batch));
-            return;
-        }
-        _failedRounds = 0;
-        RunAlone(std::move(batch));
+    if (const std::optional<DatabaseError> refusal = RunTogether(batch)) {
+        Wait(std::move(batch), *refusal);
         return;
     }
+    if (std::exchange(_waitingFor, std::nullopt))
+        spdlog::warn("[SqliteDataContainer] The save takes changes again: those that waited are saved");
 }
 
-void SqliteDataContainer::RunAlone(std::vector<Job> batch) {
-    for (auto job = batch.begin(); job != batch.end(); ++job) {
-        switch (RunTogether({&*job, 1}, true)) {
-        case Outcome::Done:
-        case Outcome::Failed: continue;
-        case Outcome::NoRoom: Wait({std::make_move_iterator(job), std::make_move_iterator(batch.end())}); return;
-        }
-    }
-}
+void SqliteDataContainer::Wait(std::vector<Job> batch, const DatabaseError& refusal) {
+    if (!_waitingFor)
+        spdlog::error("[SqliteDataContainer] The save takes no changes now, so they wait and are tried again until it "
+                      "does : {}",
+                      refusal.what());
+    _waitingFor = refusal.what();
 
-void SqliteDataContainer::PutBack(std::vector<Job> batch) {
-    const std::scoped_lock queue(_queueLock);
-    _commandsQueue.insert(_commandsQueue.begin(), std::make_move_iterator(batch.begin()),
-                          std::make_move_iterator(batch.end()));
-}
-
-void SqliteDataContainer::Wait(std::vector<Job> batch) {
     const std::scoped_lock queue(_queueLock);
     batch.insert(batch.end(), std::make_move_iterator(_commandsQueue.begin()),
                  std::make_move_iterator(_commandsQueue.end()));
-    // What waits is kept to the least that gives the same save, however long the disk stays full: a refill makes
-    // everything before it moot, and a record's last statement all those before it. All of it is written in one
-    // transaction, so what is left of the groups becomes one group.
+    // What waits is kept to the least that gives the same save, however long it waits: a refill makes everything
+    // before it moot, and a record's last statement all those before it. All of it is written in one transaction, so
+    // what is left of the groups becomes one group.
     std::vector<Command> kept;
     std::optional<Refill> refill;
     std::set<std::pair<const Table*, std::string>> written;
@@ -257,57 +224,81 @@ void SqliteDataContainer::Wait(std::vector<Job> batch) {
     if (!kept.empty()) _commandsQueue.emplace_back(Group{std::move(kept)});
 }
 
+const SqliteDataContainer::Table* SqliteDataContainer::TableOf(const Command& command) const {
+    const auto table = std::ranges::find_if(_tables, [&](const Table& table) {
+        return command.Sql.data() == table.saveSql.data() || command.Sql.data() == table.deleteSql.data() ||
+               command.Sql.data() == table.clearSql.data();
+    });
+    return table == _tables.end() ? nullptr : &*table;
+}
+
 std::optional<std::pair<const SqliteDataContainer::Table*, std::string>>
 SqliteDataContainer::RecordOf(const Command& command) const {
-    for (const Table& table : _tables) {
-        if (command.Sql.data() == table.saveSql.data()) return {{&table, command.Params.at(table.keyIndex)}};
-        if (command.Sql.data() == table.deleteSql.data()) return {{&table, command.Params.at(0)}};
+    const Table* table = TableOf(command);
+    if (!table || command.Sql.data() == table->clearSql.data()) return std::nullopt;
+    return {{table, command.Params.at(command.Sql.data() == table->saveSql.data() ? table->keyIndex : 0)}};
+}
+
+std::string SqliteDataContainer::Describe(std::span<const Job> jobs) const {
+    std::map<std::string_view, size_t> counts;
+    ForEachCommand(jobs, [&](const Command& command) {
+        const Table* table = TableOf(command);
+        ++counts[table ? table->type->TableName() : std::string_view("the file")];
+    });
+    std::vector<std::string> parts;
+    for (const auto& [table, count] : counts) {
+        parts.push_back(parts.empty() ? fmt::format("{} change{} to {}", count, count > 1 ? "s" : "", table)
+                                      : fmt::format("{} to {}", count, table));
+    }
+    return fmt::format("{}", fmt::join(parts, ", "));
+}
+
+std::optional<DatabaseError> SqliteDataContainer::RunTogether(std::span<const Job> jobs) {
+    std::vector<const Command*> commands;
+    ForEachCommand(jobs, [&](const Command& command) { commands.push_back(&command); });
+    // One commit for the batch: with a commit for each statement, a busy game queues faster than the disk takes it.
+    std::map<const Command*, std::string> refused;
+    try {
+        // For some refusals SQLite ends the whole transaction, which then runs again without the refused statement.
+        for (bool ended = true; ended;) {
+            ended = false;
+            _sqlManager.Execute("BEGIN IMMEDIATE");
+            for (const Command* command : commands) {
+                if (refused.contains(command)) continue;
+                if (std::optional<DatabaseError> refusal = RunOne(*command)) {
+                    refused.emplace(command, refusal->what());
+                    if ((ended = !_sqlManager.InTransaction())) break;
+                }
+            }
+        }
+        _sqlManager.Execute("COMMIT");
+    } catch (const DatabaseError& error) {
+        _sqlManager.RollBack();
+        return error;
+    }
+    for (const auto& [command, reason] : refused) {
+        const Table* table = TableOf(*command);
+        if (_refused[table]++ == 0)
+            spdlog::error("[SqliteDataContainer] The save refuses changes to {}, which are lost : {}",
+                          table ? table->type->TableName() : "the file", reason);
     }
     return std::nullopt;
 }
 
-SqliteDataContainer::Outcome SqliteDataContainer::RunTogether(std::span<const Job> jobs, bool last) {
-    // One commit for the batch: with a commit for each statement, a busy game queues faster than the disk takes it.
-    size_t statements = 0;
+std::optional<DatabaseError> SqliteDataContainer::RunOne(const Command& command) {
+    _sqlManager.Execute("SAVEPOINT statement");
     try {
-        _sqlManager.Execute("BEGIN IMMEDIATE");
-        const auto run = [&](const Command& command) {
-            _sqlManager.Execute(command.Sql, command.Params);
-            ++statements;
-        };
-        for (const Job& job : jobs) {
-            std::visit(
-                [&]<class Work>(const Work& work) {
-                    if constexpr (std::is_same_v<Work, Command>)
-                        run(work);
-                    else
-                        std::ranges::for_each(work.commands, run);
-                },
-                job);
-        }
-        _sqlManager.Execute("COMMIT");
-        if (std::exchange(_waitingForRoom, false))
-            spdlog::info("[SqliteDataContainer] The disk has room again: the changes that waited are saved");
-        return Outcome::Done;
+        _sqlManager.Execute(command.Sql, command.Params);
     } catch (const DatabaseError& error) {
-        _sqlManager.RollBack();
-        if (error.IsWantOfRoom()) {
-            if (!std::exchange(_waitingForRoom, true))
-                spdlog::error("[SqliteDataContainer] The disk has no room: changes wait until it has : {}",
-                              error.what());
-            return Outcome::NoRoom;
+        if (!error.IsRefusalOfTheStatement()) throw;
+        if (_sqlManager.InTransaction()) {
+            _sqlManager.Execute("ROLLBACK TO statement");
+            _sqlManager.Execute("RELEASE statement");
         }
-        const size_t size = Statements(jobs);
-        if (last)
-            spdlog::error("[SqliteDataContainer] {} changes that belong together failed at change {}, so none of them "
-                          "is saved, and they are given up : {}",
-                          size, statements + 1, error.what());
-        else if (_failedRounds == 0)
-            spdlog::error("[SqliteDataContainer] A batch of {} changes failed at change {}, so none of it is saved; it "
-                          "is tried again : {}",
-                          size, statements + 1, error.what());
-        return Outcome::Failed;
+        return error;
     }
+    _sqlManager.Execute("RELEASE statement");
+    return std::nullopt;
 }
 
 } // namespace Vorsa

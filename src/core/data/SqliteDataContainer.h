@@ -3,7 +3,9 @@
 #include "core/data/IDataContainer.h"
 #include "core/data/SqlManager.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -13,10 +15,12 @@
 namespace Vorsa {
 
 /// Keeps each record type in a table of one SQLite file. The caller only queues statements; a writer thread runs
-/// them ten times a second, each batch in one transaction. What is queued together (a batch of the caller's, or a
-/// refill) is written whole or not at all. When a batch fails for want of room on the disk, it waits, and is tried
-/// again, until there is room. When it fails otherwise, nothing of it is written: it is tried again whole at the next
-/// rounds, and after those, or at a pause, each group on its own, and a group that still fails is logged and given up.
+/// them ten times a second, each batch in one transaction, so what is queued together (a batch of the caller's, or a
+/// refill) is written whole or not at all. A statement that SQLite refuses for what it is, such as one for a table
+/// that has gone, is left out with a log line for its table, and the rest of its batch is written without it. When
+/// SQLite refuses the batch as a whole (another program holds the file, the disk is full or fails, memory runs short),
+/// nothing of it is written: it waits, kept to the least that gives the same save, and is tried again at every round
+/// until it is taken. What still waits at the quit is named in the log.
 class SqliteDataContainer final : public IDataContainer {
 public:
     /// Creates or completes the tables and starts the writer. Throws `DatabaseError` for a file that cannot be used:
@@ -58,7 +62,18 @@ private:
     };
     using Job = std::variant<Command, Group, Refill>;
 
-    static size_t Statements(std::span<const Job> jobs);
+    template <class Visit> static void ForEachCommand(std::span<const Job> jobs, Visit visit) {
+        for (const Job& job : jobs) {
+            std::visit(
+                [&]<class Work>(const Work& work) {
+                    if constexpr (std::is_same_v<Work, Command>)
+                        visit(work);
+                    else
+                        std::ranges::for_each(work.commands, visit);
+                },
+                job);
+        }
+    }
     const Table& TableOf(const RecordType& type) const;
     Command SaveCommand(const RecordType& type, const Record& record) const;
     void Enqueue(Command command);
@@ -67,20 +82,23 @@ private:
 
     /// The writer thread.
     void ExecuteCommands();
-    /// With `now`, a batch that fails is tried group by group at once. The caller holds the execution lock.
-    void RunQueue(bool now);
-    enum class Outcome { Done, Failed, NoRoom };
-    /// Runs the jobs in one transaction; when that fails, nothing is changed. With `last`, a failure gives them up.
-    Outcome RunTogether(std::span<const Job> jobs, bool last);
-    /// Runs each job in a transaction of its own, giving up those that fail. The caller holds the execution lock.
-    void RunAlone(std::vector<Job> batch);
-    /// Puts the batch back before what was queued meanwhile. The caller holds the execution lock.
-    void PutBack(std::vector<Job> batch);
-    /// Puts the batch back for want of room, kept to the least that gives the same save. The caller holds the
-    /// execution lock.
-    void Wait(std::vector<Job> batch);
-    /// The table and key of the record that a saving or deleting statement writes.
+    /// Runs what is queued. The caller holds the execution lock.
+    void RunQueue();
+    /// Runs the jobs in one transaction, leaving out the statements that SQLite refuses for what they are. When SQLite
+    /// refuses the transaction itself, nothing is changed and that refusal is returned.
+    std::optional<DatabaseError> RunTogether(std::span<const Job> jobs);
+    /// Runs one statement of the open transaction within a savepoint of its own, so that a refusal of the statement
+    /// undoes just the statement, unless SQLite ends the whole transaction for it. Returns that refusal; throws any
+    /// other.
+    std::optional<DatabaseError> RunOne(const Command& command);
+    /// Puts the batch back before what was queued meanwhile, kept to the least that gives the same save. The caller
+    /// holds the execution lock.
+    void Wait(std::vector<Job> batch, const DatabaseError& refusal);
+    /// The table that a statement writes: its record's table and key for a saving or deleting one.
+    const Table* TableOf(const Command& command) const;
     std::optional<std::pair<const Table*, std::string>> RecordOf(const Command& command) const;
+    /// "3 changes to Robbery, 1 to HashedLong".
+    std::string Describe(std::span<const Job> jobs) const;
 
     SqlManager _sqlManager;
     std::vector<Table> _tables;
@@ -91,10 +109,10 @@ private:
     std::mutex _queueLock;
     std::vector<Job> _commandsQueue;
     bool _destroying = false;
-    /// Since a batch found no room on the disk. Only the writer's side touches it, under the execution lock.
-    bool _waitingForRoom = false;
-    /// The rounds in a row in which the batch failed otherwise; under the execution lock.
-    int _failedRounds = 0;
+    /// Why the batch waits, since SQLite refused it; only the writer's side touches it, under the execution lock.
+    std::optional<std::string> _waitingFor;
+    /// The statements that SQLite refused, by table; under the execution lock.
+    std::map<const Table*, int64_t> _refused;
     /// The open batch, which the caller's thread alone touches; it joins the queue whole. A refill asked for within
     /// it takes the place of what the batch held and of the queue, when the batch ends.
     int _batchDepth = 0;
