@@ -1,8 +1,16 @@
 #include "economy/VorsaDataHelper.h"
 
+#include "core/data/HashedData.h"
 #include "core/data/RecordType.h"
+#include "core/data/SqlManager.h"
+#include "core/util/EnumName.h"
+#include "economy/balance/LocationUtils.h"
 #include "economy/records/Task.h"
 #include "economy/records/WantedPerson.h"
+
+#include <boost/describe/enum.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <set>
@@ -32,6 +40,31 @@ RecordTypes VorsaDataHelper::GetDatabaseTypes() const {
                                &RecordType::Of<Delivering>(), &RecordType::Of<Manager>(), &RecordType::Of<Bonus>(),
                                &RecordType::Of<WantedPerson>(), &RecordType::Of<Task>()});
     return types;
+}
+
+void VorsaDataHelper::CheckWhole() {
+    const auto check = [&](LocationType location) {
+        // Read without the check of its hash, which would write: a value that fails it counts for nothing.
+        const auto bought = Get<HashedLong>(LocationUtils::FloorsBoughtKey(location));
+        const int64_t floorsBought = bought && bought->GetHash() == bought->Hash ? bought->Value : 0;
+        const bool floors = !GetRobberyWorkplaces(location).empty();
+        const bool lift = GetCollectingWorkplace(location) != nullptr;
+        const bool delivery = GetDeliveringWorkplace(location) != nullptr;
+        const std::string name = EnumName(location);
+        if (floorsBought > 0 && !floors)
+            throw DatabaseError(
+                fmt::format("it says that {} {} bought in the {} but holds none of them, so it has been "
+                            "cut or edited",
+                            floorsBought, floorsBought > 1 ? "floors were" : "floor was", name));
+        if ((floors || lift || delivery) && !(lift && delivery))
+            throw DatabaseError(fmt::format("it holds the {}'s {} without its {}, so it has been cut or edited", name,
+                                            floors ? "floors"
+                                            : lift ? "lift"
+                                                   : "delivery",
+                                            lift ? "delivery" : "lift"));
+    };
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<LocationType>>(
+        [&](auto enumerator) { check(enumerator.value); });
 }
 
 VorsaDataHelper::Workplaces VorsaDataHelper::GetAllWorkplaces() {

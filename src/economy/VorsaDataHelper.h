@@ -39,6 +39,9 @@ public:
 
 private:
     RecordTypes GetDatabaseTypes() const override;
+    /// Refuses a save that says floors were bought where it holds none, or holds a location's floors, lift or delivery
+    /// without the rest of them: each is written together with the others, so a save without them has been cut.
+    void CheckWhole() override;
     Managers GetManagersOutside(const Workplaces& workplaces);
 
     BOOST_DESCRIBE_CLASS(VorsaDataHelper, (DataHelper), (), (), ())

@@ -3,10 +3,10 @@
 #include "core/messages/Messenger.h"
 #include "core/services/AnalyticsUtils.h"
 #include "core/startup/GameController.h"
-#include "core/util/EnumName.h"
 #include "economy/VorsaContext.h"
 #include "economy/VorsaDataHelper.h"
 #include "economy/balance/GameBalance.h"
+#include "economy/balance/LocationUtils.h"
 #include "economy/setup/LocationData.h"
 #include "economy/setup/SettingsHolder.h"
 #include "economy/setup/WorkplacesViewSetup.h"
@@ -20,17 +20,6 @@
 #include "story/tutorial/TutorialMessageKeys.h"
 
 namespace Vorsa {
-namespace {
-
-constexpr char LOCATION_ROBBERY_NUMBERS_PURCHASED[] = "location_robbery_numbers_purchased";
-
-std::string FloorsBoughtKey(LocationType location) {
-    std::string key = LOCATION_ROBBERY_NUMBERS_PURCHASED;
-    for (const unsigned char letter : EnumName(location)) key += static_cast<char>(std::tolower(letter));
-    return key;
-}
-
-} // namespace
 
 bool LocationController::IsFull() const { return RobberiesCount() >= _locationData->MaxRobberyCount; }
 
@@ -101,7 +90,7 @@ void LocationController::OpenFloor(int skinNumber, double price, bool forDiamond
     for (const char* sound : {"new_floor", "buy"})
         Context::SoundPlayer().PlaySound(sound, MasterMixerGroup::SFXCONST, 0.4f);
     VorsaDataHelper& store = VorsaContext::DataHelper();
-    store.AppendLong(FloorsBoughtKey(_locationType), 1);
+    store.AppendLong(LocationUtils::FloorsBoughtKey(_locationType), 1);
 
     const auto robbery =
         GameBalance::BuyRobbery(*_locationData, RobberiesCount() + 1, *_workplacesViewSetup, skinNumber);

@@ -133,20 +133,29 @@ TEST_F(SavesTest, ACloudCopyThatNoGameWritesIsRefusedAndTheGameStays) {
     }
 }
 
-TEST_F(SavesTest, ASaveThatLostATableEndsTheLaunchAndIsLeftAsItIs) {
+TEST_F(SavesTest, ASaveThatLostATableOrTheRowsItSaysItHasEndsTheLaunchAndIsLeftAsItIs) {
+    struct Case {
+        std::string cut;
+        std::string cause;
+    };
     game.Quit();
     const std::filesystem::path save = dataFolder.Path() / "vorsa.db";
     const std::string whole = ReadWholeFile(save).value();
-    for (const std::string table : {"Robbery", "Task"}) {
-        SqlManager(save).Execute("DROP TABLE " + table);
-        const std::optional<std::string> cut = ReadWholeFile(save);
+    for (const auto& [cut, cause] : std::vector<Case>{
+             {"DROP TABLE Robbery", "it lacks the table Robbery"},
+             {"DROP TABLE Task", "it lacks the table Task"},
+             {"DELETE FROM Robbery", "it says that 3 floors were bought in the City but holds none of them"},
+             {"DELETE FROM Collecting", "it holds the City's floors without its lift"},
+             {"DELETE FROM Delivering", "it holds the City's floors without its delivery"}}) {
+        SqlManager(save).Execute(cut);
+        const std::optional<std::string> before = ReadWholeFile(save);
         EXPECT_THAT(
             [&] {
                 game.Relaunch();
                 game.UntilScene("MainScene");
             },
-            testing::ThrowsMessage<FatalError>(testing::HasSubstr("it lacks the table " + table)));
-        EXPECT_TRUE(ReadWholeFile(save) == cut) << table;
+            testing::ThrowsMessage<FatalError>(testing::HasSubstr(cause)));
+        EXPECT_TRUE(ReadWholeFile(save) == before) << cut;
         ReplaceFile(save, whole);
     }
     game.Relaunch();

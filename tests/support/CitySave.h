@@ -3,6 +3,7 @@
 #include "driver/Driver.h"
 #include "economy/VorsaContext.h"
 #include "economy/balance/GameBalance.h"
+#include "economy/balance/LocationUtils.h"
 #include "economy/setup/LocationData.h"
 #include "location/LocationController.h"
 #include "story/locks/LockUtils.h"
@@ -36,8 +37,10 @@ inline void EnterCity(Driver& game) {
 inline void BuildCity(Driver& game, const CityPlan& plan) {
     const LocationController& city = *LocationController::Instance();
     VorsaDataHelper& store = VorsaContext::DataHelper();
-    for (int number = 1; number <= plan.floors; ++number)
+    for (int number = 1; number <= plan.floors; ++number) {
         GameBalance::BuyRobbery(city.GetLocationData(), number, city.GetWorkplacesViewSetup(), 1 + (number - 1) % 6);
+        store.AppendLong(LocationUtils::FloorsBoughtKey(LocationType::City), 1);
+    }
 
     for (const auto& workplace : store.GetAllWorkplaces(LocationType::City)) {
         workplace->Level = plan.level;

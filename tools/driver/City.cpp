@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 #include "economy/VorsaContext.h"
 #include "economy/balance/GameBalance.h"
+#include "economy/balance/LocationUtils.h"
 #include "economy/setup/LocationData.h"
 #include "economy/setup/PremiumFloorsSetup.h"
 #include "economy/setup/WorkplacesViewSetup.h"
@@ -57,6 +58,7 @@ void Driver::BuildCity(const NewCity& plan) {
     for (int number = static_cast<int>(built) + 1; number <= plan.floors; ++number) {
         const int look = number == plan.lookFloor ? plan.look : 1 + (number - 1) % looks;
         GameBalance::BuyRobbery(city.GetLocationData(), number, city.GetWorkplacesViewSetup(), look);
+        store.AppendLong(LocationUtils::FloorsBoughtKey(LocationType::City), 1);
     }
     // Today's gift counts as taken, so that no dialog covers the floors.
     DailyPrizeUtils::OnPrizeCollected();

@@ -24,6 +24,7 @@ void DataStore::Open(std::unique_ptr<IDataContainer> container, RecordTypes type
         RecordTable& table = _tables.emplace_back(*type);
         for (auto& record : container->GetData(*type)) table.Put(std::move(record));
     }
+    CheckWhole();
     _data = std::move(container);
 }
 

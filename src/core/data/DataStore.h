@@ -29,7 +29,7 @@ public:
     DataStore();
     virtual ~DataStore();
 
-    /// Loads every row of the given types.
+    /// Loads every row of the given types. Throws `DatabaseError` when the file is refused, leaving it as it is.
     void Open(std::unique_ptr<IDataContainer> container, RecordTypes types);
     bool IsOpen() const { return _data != nullptr; }
     IDataContainer& Data() const { return *_data; }
@@ -91,6 +91,9 @@ public:
 protected:
     /// Runs after each clearing, once the store has been refilled.
     virtual void OnReplaced() {}
+    /// Runs when the rows have been loaded, before anything can be written. Throws `DatabaseError` for a file whose own
+    /// rows show that others have been cut away from it; such a file is left as it is.
+    virtual void CheckWhole() {}
 
 private:
     const RecordTable* FindTable(const std::type_info& type) const;

@@ -3,6 +3,7 @@
 #include "economy/records/Location.h"
 
 #include <memory>
+#include <string>
 
 namespace Vorsa {
 
@@ -15,6 +16,8 @@ std::shared_ptr<Location> GetLocation(LocationType type);
 std::shared_ptr<Location> GetLocation(const LocationData& data);
 /// Opens the location with a fresh record. The caller pays.
 std::shared_ptr<Location> BuyLocation(const LocationData& data);
+/// The stored count of the floors bought in the location.
+std::string FloorsBoughtKey(LocationType location);
 
 } // namespace LocationUtils
 
