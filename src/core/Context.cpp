@@ -33,6 +33,7 @@ struct ContextState {
     Ref<Context> live;
     Event<bool> pause;
     Event<bool> focus;
+    Event<int64_t> clockStep;
     Event<int64_t> clockSetBack;
 };
 
@@ -68,6 +69,7 @@ SceneService& Context::SceneService() { return *Instance()._sceneService; }
 
 Event<bool>& Context::ApplicationPause() { return PerRun<ContextState>().pause; }
 Event<bool>& Context::ApplicationFocus() { return PerRun<ContextState>().focus; }
+Event<int64_t>& Context::ClockStep() { return PerRun<ContextState>().clockStep; }
 Event<int64_t>& Context::ClockSetBack() { return PerRun<ContextState>().clockSetBack; }
 
 void Context::OnCreated() {
@@ -98,9 +100,10 @@ void Context::OnPause(bool paused) {
 
 void Context::OnFrame() {
     const int64_t now = UtcNow();
-    if (_lastFrameTime != 0 && now < SaturatingSubtract(_lastFrameTime, LargestClockStepBack))
-        ClockSetBack()(SaturatingSubtract(_lastFrameTime, now));
+    const int64_t step = _lastFrameTime == 0 ? 0 : SaturatingSubtract(now, _lastFrameTime);
     _lastFrameTime = now;
+    ClockStep()(step);
+    if (step < -LargestClockStepBack) ClockSetBack()(SaturatingSubtract(int64_t{0}, step));
 }
 
 void Context::OnFocus(bool focused) { ApplicationFocus()(focused); }

@@ -59,10 +59,14 @@ public:
     static Event<bool>& ApplicationPause();
     /// True when the game gains the focus, false when it loses it.
     static Event<bool>& ApplicationFocus();
+    /// In every frame: how far the calendar clock moved since the frame before, in ticks; 0 in the first frame after
+    /// a launch or a pause. A step far ahead is time that the game did not play (a machine that slept, a stopped
+    /// process, a clock put ahead).
+    static Event<int64_t>& ClockStep();
     /// The calendar clock went back during play, by the ticks given (more than two seconds between two frames, as a
-    /// time sync or the player may do). What runs (bonuses, capacity boosts, a hunt under way) then runs the guard
-    /// that it runs on a return from the background. What waits for a stored time is left alone: a clock set back
-    /// only makes such a wait longer.
+    /// time sync or the player may do). Bonuses and a hunt under way then run the guard that they run on a return
+    /// from the background, and capacity boosts move their stored starts back by as much; boosts have no guard on a
+    /// return. What waits for a stored time is left alone: a clock set back only makes such a wait longer.
     static Event<int64_t>& ClockSetBack();
 
     bool Redundant() const { return _redundant; }

@@ -151,6 +151,7 @@ void IncomeHelper::OnCreated() {
     // A loaded cloud copy is a game that was left when the copy was made, and the time since is its absence. It is
     // counted at once, in the same save as the copy: the time noted during play would otherwise take its place.
     Context::DataHelper().Replaced.Add(this, [this] { AppendDuration(); });
+    Context::ClockStep().Add(this, &IncomeHelper::OnClockStep);
     Context::ClockSetBack().Add(this, [this](int64_t ticks) { _clockSetBack = SaturatingAdd(_clockSetBack, ticks); });
 }
 
@@ -162,7 +163,6 @@ void IncomeHelper::OnStart() {
 }
 
 void IncomeHelper::OnPause(bool paused) {
-    _lastFrameTime = 0;
     if (paused) {
         _passiveIncomeProcessed = false;
         NoteTheTime();
@@ -174,13 +174,13 @@ void IncomeHelper::OnPause(bool paused) {
     if (IsEnabled()) ProcessPassiveIncome();
 }
 
-void IncomeHelper::OnFrame() {
+void IncomeHelper::OnClockStep(int64_t step) {
+    if (!IsEnabled()) return;
     const int64_t now = UtcNow();
-    const int64_t gap = _lastFrameTime == 0 ? 0 : SaturatingSubtract(now, _lastFrameTime);
     // As far as the clock had been set back during play, a step forward puts it right: that time was played.
-    const int64_t putRight = gap > LongestFrameGap ? std::min(gap, _clockSetBack) : 0;
+    const int64_t putRight = step > LongestFrameGap ? std::min(step, _clockSetBack) : 0;
     _clockSetBack -= putRight;
-    if (const int64_t away = gap - putRight; away > LongestFrameGap) {
+    if (const int64_t away = step - putRight; away > LongestFrameGap) {
         // A pause that no one announced, from the last frame before it, and ended now.
         NoteTheTime(SaturatingSubtract(now, away));
         _passiveIncomeProcessed = false;
@@ -189,7 +189,6 @@ void IncomeHelper::OnFrame() {
     } else if (putRight > 0 || now < _notedAt || SaturatingSubtract(now, _notedAt) >= NotingInterval) {
         NoteTheTime();
     }
-    _lastFrameTime = now;
 }
 
 void IncomeHelper::OnQuit() {

@@ -37,7 +37,8 @@ private:
     void OnStart() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
-    void OnFrame() override;
+    /// Notes the time once a second, and takes a long step of the clock for an absence.
+    void OnClockStep(int64_t step);
     /// Pays up to `most` of the stored second payments, and returns what it paid.
     double PayDue(double most);
     /// Forgets an absence too short, or one that earned nothing.
@@ -49,8 +50,6 @@ private:
     Config<LocationDataContainer> _locationDataContainer;
     Template _x2Template;
     bool _passiveIncomeProcessed = false;
-    /// The clock at the last frame; 0 after a pause, whose end has its own offer.
-    int64_t _lastFrameTime = 0;
     /// The clock when the time was last noted.
     int64_t _notedAt = 0;
     /// How far the clock has gone back during play and not yet come forward again.
