@@ -87,7 +87,7 @@ TEST_F(SideDialogsTest, TheLanguageChooserWrapsAroundAndStaysUntilItIsAnswered) 
     Dialogs().ShowSelectLanguageDialog([&] { ++confirmations; }, {});
     game.Wait(0.5);
     const auto flag = [] { return Find<LocalizedImage>()->Get<Image>()->picture; };
-    // Backwards through every language of the list, from the first round to the last: each shows a flag of its own.
+    // Backwards through the whole list, wrapping from the first language to the last: each shows a flag of its own.
     const std::vector<std::string> languages = Languages();
     std::vector<Picture> flags{flag()};
     for (size_t step = 1; step < languages.size(); ++step) {
