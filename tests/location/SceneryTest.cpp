@@ -1,11 +1,17 @@
+#include "engine/content/Read.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Find.h"
+#include "location/buying/WorkplacesPreviewSetup.h"
 #include "location/scenery/CameraController.h"
+#include "location/scenery/FloorView.h"
 #include "location/scenery/ParallaxLayers.h"
 #include "support/CityTest.h"
+#include "support/ContentLists.h"
 #include "support/TallScreen.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
+
+#include <fmt/format.h>
 
 namespace Vorsa {
 namespace {
@@ -41,19 +47,36 @@ TEST_F(SceneryTest, AFlingCoastsWaitsForADialogAndStopsAtTheEnds) {
 }
 
 TEST_F(SceneryTest, TheCityLineDressesTheChosenFloorAndScrollsToIt) {
+    // Read from the content, so that a new look is checked without a change here.
+    const std::vector<std::string> looks = CityLooks();
+    const int count = static_cast<int>(looks.size()) - 1;
+    ASSERT_GT(count, 2);
+    const auto wallOf = [&](int look) {
+        return LoadConfig<CityFloorSkin>(looks.at(static_cast<size_t>(look))).background;
+    };
+    const auto wallOn = [&](int floor) { return Floor(floor).GetNode().Find("Wall")->Get<Image>()->picture; };
+
     game.Run("city 14 13 3");
-    EXPECT_EQ(Floor(13).GetNode().Find("Wall")->Get<Image>()->picture, Picture("City/Pizzeria/wall"));
-    EXPECT_EQ(Floor(14).GetNode().Find("Wall")->Get<Image>()->picture, Picture("City/Jewellery/wall"))
-        << "the other floors take their looks in turn";
+    EXPECT_EQ(wallOn(13), wallOf(3));
+    EXPECT_EQ(wallOn(14), wallOf(1 + 13 % count)) << "the other floors take their looks in turn";
     EXPECT_TRUE(game.Sees("Floor13/Body/Back/Counter"));
     EXPECT_FALSE(game.Sees("Floor1/Body/Back/Counter"));
     EXPECT_FALSE(VorsaDialogsContainer::Current().HasActiveDialog()) << "today's gift waits for tomorrow";
 
     // Floors that could not show the look, and looks that the City does not have.
-    for (const char* line : {"city 14", "city 20 16 0", "city 20 16 7", "city 20 12 1", "city 99"})
+    const std::string unknownLook = fmt::format("city 20 16 {}", count + 1);
+    for (const char* line : {"city 14", "city 20 16 0", unknownLook.c_str(), "city 20 12 1", "city 99"})
         EXPECT_THROW(game.Run(line), std::runtime_error) << line;
-    game.Run("city 15 15 6");
-    EXPECT_EQ(Floor(15).GetNode().Find("Wall")->Get<Image>()->picture, Picture("City/PetShop/wall"));
+
+    // Every look of the list, as the City counts its looks, with its picture in the buy-floor dialog.
+    const auto& previews = LoadConfig<WorkplacesPreviewSetup>("Config/Previews/City").WorkplacesPreview;
+    ASSERT_EQ(previews.size(), looks.size());
+    for (int look = 1; look <= count; ++look) {
+        const int floor = 14 + look;
+        game.Run(fmt::format("city {0} {0} {1}", floor, look));
+        EXPECT_EQ(wallOn(floor), wallOf(look)) << looks[static_cast<size_t>(look)];
+        EXPECT_TRUE(previews[static_cast<size_t>(look)].PreviewSkin) << looks[static_cast<size_t>(look)];
+    }
 }
 
 TEST_F(SceneryTest, TheStairsReachEachFloorAndBreakOffBelowTheLast) {

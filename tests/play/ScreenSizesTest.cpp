@@ -14,6 +14,7 @@
 #include "minigames/hunt/WantedUtils.h"
 #include "progression/prizes/PrizeItem.h"
 #include "support/CityTest.h"
+#include "support/ContentLists.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 #include "ui/localization/LocaleHelper.h"
 
@@ -31,8 +32,16 @@ constexpr float Slack = 0.05f;
 
 struct Look {
     glm::vec2 pixels;
-    const char* language;
+    std::string language;
 };
+
+/// A short and a tall display, in every language of the game.
+std::vector<Look> Looks() {
+    std::vector<Look> looks;
+    for (const glm::vec2 pixels : {glm::vec2(720, 1280), glm::vec2(1080, 2340)})
+        for (const std::string& language : Languages()) looks.push_back({pixels, language});
+    return looks;
+}
 
 std::string Describe(const testing::TestParamInfo<Look>& info) {
     return fmt::format("{}x{}_{}", info.param.pixels.x, info.param.pixels.y, info.param.language);
@@ -50,7 +59,7 @@ bool Below(const Node& node, const std::vector<const Node*>& roots) {
     return false;
 }
 
-/// Every screen of the game, in both languages and at a short and a tall display: text that a player can read and
+/// Every screen of the game, in every language and at a short and a tall display: text that a player can read and
 /// targets that a finger can hit, whatever the amounts and the words.
 class ScreenSizesTest : public CityTest, public testing::WithParamInterface<Look> {
 protected:
@@ -212,10 +221,7 @@ TEST_P(ScreenSizesTest, EveryTextIsReadableAndEveryTargetLargeEnough) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, ScreenSizesTest,
-                         testing::Values(Look{{720, 1280}, "en"}, Look{{720, 1280}, "es"}, Look{{1080, 2340}, "en"},
-                                         Look{{1080, 2340}, "es"}),
-                         Describe);
+INSTANTIATE_TEST_SUITE_P(Displays, ScreenSizesTest, testing::ValuesIn(Looks()), Describe);
 
 } // namespace
 } // namespace Vorsa

@@ -332,7 +332,7 @@ TEST_F(ServicesTest, LabelsFollowTheChosenLanguageWhichIsKept) {
     EXPECT_EQ(label.Text(), "Game version 2/3 left");
 
     node.SetActive(false);
-    Context::LocaleHelper().SetLocale(Context::LocaleHelper().GetPrevLocaleKey());
+    Context::LocaleHelper().SetLocale("es");
     LocalizedText::ReloadAll();
     node.SetActive(true);
     EXPECT_EQ(label.Text(), "Versión del juego 2/3 left");

@@ -8,6 +8,7 @@
 #include "location/map/LoadSceneButton.h"
 #include "minigames/escape/Audio.h"
 #include "support/CityTest.h"
+#include "support/ContentLists.h"
 #include "ui/localization/LocaleHelper.h"
 
 #include <set>
@@ -60,7 +61,7 @@ TEST_F(SideGames, LeavingInMidGameGivesTheMapBackItsTimeAndItsSounds) {
 
 TEST_F(SideGames, EachGoesByOneNameAndLeadsBackToTheMapFromOneCorner) {
     LocaleHelper& texts = Context::LocaleHelper();
-    for (const char* language : {"en", "es"}) {
+    for (const std::string& language : Languages()) {
         texts.SetLocale(language);
         for (const auto& [onTheMap, inTheGame] : {std::pair{"Map_runner", "Runner_title"},
                                                   {"Map_fly_or_die", "FODStartScreen_title"},

@@ -9,7 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "support/ContentLists.h"
 #include "support/StageTest.h"
+#include "ui/localization/LocaleHelper.h"
 #include "ui/localization/LocalizedImage.h"
 
 #include <fstream>
@@ -84,10 +86,21 @@ TEST_F(SideDialogsTest, TheLanguageChooserWrapsAroundAndStaysUntilItIsAnswered) 
     int confirmations = 0;
     Dialogs().ShowSelectLanguageDialog([&] { ++confirmations; }, {});
     game.Wait(0.5);
-    const Picture english = Find<LocalizedImage>()->Get<Image>()->picture;
+    const auto flag = [] { return Find<LocalizedImage>()->Get<Image>()->picture; };
+    // Backwards through the whole list, wrapping from the first language to the last: each shows a flag of its own.
+    const std::vector<std::string> languages = Languages();
+    std::vector<Picture> flags{flag()};
+    for (size_t step = 1; step < languages.size(); ++step) {
+        game.Tap("Previous");
+        const std::string& language = languages[languages.size() - step];
+        EXPECT_EQ(Context::LocaleHelper().GetCurrentLocaleKey(), language);
+        EXPECT_THAT(flags, testing::Not(testing::Contains(flag()))) << language;
+        flags.push_back(flag());
+    }
     game.Tap("Previous");
+    EXPECT_EQ(flag(), flags.front());
+    game.Tap("Next");
     EXPECT_EQ(game.TextOf("Title"), "Idioma");
-    EXPECT_NE(Find<LocalizedImage>()->Get<Image>()->picture, english);
 
     game.Tap("360 40");
     EXPECT_TRUE(Dialogs().HasActiveDialog());
