@@ -192,6 +192,9 @@ TEST_F(SavesTest, LevelsBeyondTheBalanceAreBroughtBackToItsLastWithALogLine) {
     game.Relaunch();
     game.UntilScene("MainScene");
     EXPECT_EQ(CityBalance::GetLevel(CityUpgradeType::Boat), 200);
+    // The city screen stores its lines put right.
+    game.LoadScene("CityScene");
+    game.LoadScene("MainScene");
     spdlog::default_logger()->sinks().pop_back();
 
     const auto workplaces = Store().GetAllWorkplaces(LocationType::City);
@@ -202,7 +205,9 @@ TEST_F(SavesTest, LevelsBeyondTheBalanceAreBroughtBackToItsLastWithALogLine) {
         EXPECT_LT(workplace->Capacity, MaxMoney);
         EXPECT_TRUE(std::isfinite(workplace->Next1Price));
         const WorkplaceSetup& setup = City().GetLocationData().SetupOf(workplace->Kind());
-        EXPECT_EQ(GameBalance::LastLevelWithFigures(setup, *workplace, workplace->Level + 1), workplace->Level);
+        EXPECT_TRUE(GameBalance::GetLevelCapacity(setup, *workplace, workplace->Level + 1) >= MaxMoney ||
+                    !std::isfinite(GameBalance::GetLevelPrice(setup, workplace.get(), workplace->Level + 2)))
+            << "the level after it has figures too";
     }
     EXPECT_EQ(Context::DataHelper().GetLong("Current_boat_upgrade_id"), 200);
     const auto lines = log->last_formatted();

@@ -8,8 +8,10 @@ namespace Vorsa {
 enum class TUTOR_NAME_ID;
 
 /// The game's `DataStore`, kept in "vorsa.db". It loads when the context node is created, and writes out everything
-/// pending at a pause and at the end. What one frame writes reaches the file in one transaction, so a crash never
-/// splits what a tap or a step changed. A database that cannot be used ends the game.
+/// pending at a pause and at the end. What one frame writes reaches the file in one transaction, so a kill keeps all
+/// of it or none, except in a frame that pauses the game: the pause writes what the frame holds so far, and the rest
+/// follows. A statement that SQLite refuses for itself is left out of its frame's transaction. A database that cannot
+/// be used ends the game.
 class DataHelper : public Component, public DataStore {
 public:
     static constexpr char PAUSE_GAME_TIME_PREF[] = "DataHelper_pause_time";

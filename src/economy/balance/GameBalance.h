@@ -31,12 +31,12 @@ namespace GameBalance {
 
 // Levels
 
-/// The balance goes no further: every price and capacity curve has overflowed long before, so no game that is played
-/// reaches it, and no loop over the levels goes beyond it whatever a save claims.
-inline constexpr int64_t HighestLevel = 20'000;
+/// Where the balance's loops over the levels stop, whatever a save claims: every price and capacity curve has
+/// overflowed long before, so no game that is played gets near it.
+inline constexpr int64_t LevelsLoopEnd = 20'000;
 
 /// `level`, if the workplace's load there and the price of the level after it are still figures, or else the last
-/// level below it where they are; never above `HighestLevel`. Levels beyond have nothing left to show or to ask.
+/// level below it where they are; never above `LevelsLoopEnd`. Levels beyond have nothing left to show or to ask.
 int64_t LastLevelWithFigures(const WorkplaceSetup& setup, const Workplace& workplace, int64_t level);
 
 /// The load of one trip, before managers and bonuses.

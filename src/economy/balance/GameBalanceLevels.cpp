@@ -49,7 +49,7 @@ constexpr CapacityCurve CapacityCurves[]{{1.1F, 1.08F, 1.07F, UPGRADE_ROBBERY_LE
 double StepProduct(const CapacityCurve& curve, int64_t level) {
     double product = 1;
     auto leap = curve.leaps.begin();
-    for (int64_t step = 2; step <= std::min(level, HighestLevel); ++step) {
+    for (int64_t step = 2; step <= std::min(level, LevelsLoopEnd); ++step) {
         if (leap != curve.leaps.end() && leap->level == step)
             product *= (leap++)->factor;
         else
@@ -90,7 +90,7 @@ private:
     }
 
     double CarrierPrice(int64_t level) {
-        while (_level < std::min(level, HighestLevel)) _product *= _setup.PriceRatio * (++_level <= 19 ? 1.2F : 1.13F);
+        while (_level < std::min(level, LevelsLoopEnd)) _product *= _setup.PriceRatio * (++_level <= 19 ? 1.2F : 1.13F);
         return _setup.BaseUpgradePrice * _product;
     }
 
@@ -147,7 +147,7 @@ double GetLevelPrice(const WorkplaceSetup& setup, const Workplace* workplace, in
 }
 
 int64_t LastLevelWithFigures(const WorkplaceSetup& setup, const Workplace& workplace, int64_t level) {
-    int64_t beyond = std::min(level, HighestLevel);
+    int64_t beyond = std::min(level, LevelsLoopEnd);
     if (beyond <= 1 || HasFigures(setup, workplace, beyond)) return beyond;
     // The load and the prices only grow with the level, so the last level with figures is found by halving.
     int64_t shown = 1;
@@ -171,7 +171,7 @@ CalculatedUpgradeInfo GetCalculatedUpgradeInfo(const WorkplaceSetup& setup, cons
                                                int64_t levelsCount) {
     PriceLadder prices(setup, workplace);
     double price = 0;
-    for (int64_t step = 1; step <= std::min(levelsCount, HighestLevel); ++step)
+    for (int64_t step = 1; step <= std::min(levelsCount, LevelsLoopEnd); ++step)
         price += prices.At(SaturatingAdd(workplace.Level, step));
     return UpgradeFor(setup, workplace, levelsCount, price);
 }
@@ -180,7 +180,7 @@ CalculatedUpgradeInfo CalcMaxUpgradeInfo(const WorkplaceSetup& setup, const Work
     PriceLadder prices(setup, workplace);
     int64_t levelsCount = 1;
     double price = prices.At(SaturatingAdd(workplace.Level, 1));
-    for (; levelsCount < HighestLevel; ++levelsCount) {
+    for (; levelsCount < LevelsLoopEnd; ++levelsCount) {
         const double withNext = price + prices.At(SaturatingAdd(workplace.Level, levelsCount + 1));
         if (withNext > money) break;
         price = withNext;

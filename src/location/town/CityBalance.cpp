@@ -41,13 +41,15 @@ double Grow(double value, double factor, int steps) {
 } // namespace
 
 int GetLevel(CityUpgradeType line) {
-    const int64_t stored = Context::DataHelper().GetLong(LineOf(line).levelKey);
-    const int level = static_cast<int>(std::clamp<int64_t>(stored, 0, HighestLevel));
-    if (level != stored) {
+    return static_cast<int>(std::clamp<int64_t>(Context::DataHelper().GetLong(LineOf(line).levelKey), 0, HighestLevel));
+}
+
+void RepairLevels() {
+    for (const CityUpgradeType line : {CityUpgradeType::City, CityUpgradeType::Boat, CityUpgradeType::Farm}) {
+        if (Context::DataHelper().GetLong(LineOf(line).levelKey) == GetLevel(line)) continue;
         spdlog::warn("[CityBalance] The level of the {} line is out of range in the saved game", LineOf(line).levelKey);
-        SetLevel(line, level);
+        SetLevel(line, GetLevel(line));
     }
-    return level;
 }
 
 void SetLevel(CityUpgradeType line, int level) { Context::DataHelper().SetLong(LineOf(line).levelKey, level); }

@@ -9,8 +9,11 @@ BOOST_DEFINE_ENUM_CLASS(CityUpgradeType, City, Boat, Farm)
 /// The levels of the city screen's three lines, and the prices and incomes that follow from them.
 namespace CityBalance {
 
+/// The stored level, within what a line can reach.
 int GetLevel(CityUpgradeType line);
 void SetLevel(CityUpgradeType line, int level);
+/// Stores a level that a damaged or edited save holds beyond what a line can reach as the highest, with a log line.
+void RepairLevels();
 
 /// Of the line's next level, in its own currency: money, details or diamonds.
 double GetUpgradePrice(CityUpgradeType line);

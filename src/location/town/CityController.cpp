@@ -123,6 +123,7 @@ void CityController::CollectDiamonds() {
 }
 
 void CityController::OnCreated() {
+    CityBalance::RepairLevels();
     const auto format = [](double value) { return LargeNumber::ToString(value); };
     for (const auto& counter : {_detailsIncome, _diamondsIncome})
         if (counter) counter->SetCustomFormatter("LocationInterface_empty_income_format", format);

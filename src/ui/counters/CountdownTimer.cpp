@@ -25,9 +25,7 @@ void CountdownTimer::StartCountdown(int64_t startTimeTicks, int64_t durationTick
     OnFrame();
 }
 
-void CountdownTimer::DecreaseStartTime(int64_t startTime) {
-    _startTimeTicks = SaturatingSubtract(_startTimeTicks, startTime);
-}
+void CountdownTimer::DecreaseStartTime(int64_t ticks) { _startTimeTicks = SaturatingSubtract(_startTimeTicks, ticks); }
 
 void CountdownTimer::ChangeStartTime(int64_t startTime) { ChangeTime(SaturatingSubtract(startTime, _startTimeTicks)); }
 

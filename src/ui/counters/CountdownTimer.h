@@ -22,8 +22,8 @@ public:
     void StopCountdown() { _stopped = true; }
     bool IsActive() const { return _inProgress && !_stopped; }
 
-    /// Moves the start back; the shown time jumps.
-    void DecreaseStartTime(int64_t startTime);
+    /// Moves the start back by so many ticks; the shown time jumps.
+    void DecreaseStartTime(int64_t ticks);
     /// These two move the start too. From ten minutes on, the shown time runs to its new value instead of jumping.
     void ChangeStartTime(int64_t startTime);
     void ChangeTime(int64_t changeTime);
