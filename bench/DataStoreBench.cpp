@@ -50,6 +50,26 @@ void FrameSave(benchmark::State& state) {
 }
 BENCHMARK(FrameSave)->Iterations(5'000);
 
+/// The writer's side: a thousand saves run in one transaction, as at a pause, with the checkpoint after it. Per save.
+void WriterBatch(benchmark::State& state) {
+    constexpr int Saves = 1'000;
+    const TempFolder folder;
+    TestStore store(folder.Path() / "bench.db");
+    const auto burglar = store.AddBurglar();
+    store.Data().OnPause();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int save = 0; save < Saves; ++save) {
+            burglar->Loot += 1234.5678;
+            store.Set(burglar);
+        }
+        state.ResumeTiming();
+        store.Data().OnPause();
+    }
+    state.SetItemsProcessed(state.iterations() * Saves);
+}
+BENCHMARK(WriterBatch)->Iterations(200);
+
 /// A cloud copy of that many tasks read and put in the place of the saved game, as far as the disk. One iteration: the
 /// time is the point.
 void CloudLoad(benchmark::State& state) {
