@@ -60,7 +60,7 @@ void SqliteDataContainer::Delete(const RecordType& type, const Record& record) {
 }
 
 Records SqliteDataContainer::GetData(const RecordType& type) {
-    const std::scoped_lock executing(_executionLock);
+    const std::scoped_lock executing(_pauseLockObject);
     return _sqlManager.ReadAll(type);
 }
 
@@ -77,7 +77,7 @@ void SqliteDataContainer::Clear(const SavedData& refill) {
         _batchRefill = std::move(commands);
         return;
     }
-    const std::scoped_lock queue(_queueLock);
+    const std::scoped_lock queue(_lockObject);
     _commandsQueue.clear();
     _commandsQueue.emplace_back(Refill{std::move(commands)});
 }
@@ -88,7 +88,7 @@ void SqliteDataContainer::EndBatch() {
 
 void SqliteDataContainer::HandOver() {
     // The writer takes the whole queue into one transaction, so a batch that joins it as one job is written whole.
-    const std::scoped_lock queue(_queueLock);
+    const std::scoped_lock queue(_lockObject);
     if (_batchRefill) {
         _batchRefill->insert(_batchRefill->end(), std::make_move_iterator(_batch.begin()),
                              std::make_move_iterator(_batch.end()));
@@ -105,7 +105,7 @@ void SqliteDataContainer::HandOver() {
 void SqliteDataContainer::OnShutdown() {
     if (!_thread.joinable()) return;
     {
-        const std::scoped_lock queue(_queueLock);
+        const std::scoped_lock queue(_lockObject);
         _destroying = true;
     }
     _shutdown.notify_one();
@@ -123,7 +123,7 @@ void SqliteDataContainer::OnPause() {
     // A pause writes everything, also what an open batch holds so far; the rest of the batch joins the queue later.
     HandOver();
     // Taken even for an empty queue: the writer may be in the middle of its batch.
-    const std::scoped_lock executing(_executionLock);
+    const std::scoped_lock executing(_pauseLockObject);
     RunQueue();
     if (_waitingFor) return;
     try {
@@ -154,17 +154,17 @@ void SqliteDataContainer::Enqueue(Command command) {
         _batch.emplace_back(std::move(command));
         return;
     }
-    const std::scoped_lock queue(_queueLock);
+    const std::scoped_lock queue(_lockObject);
     _commandsQueue.emplace_back(std::move(command));
 }
 
 void SqliteDataContainer::ExecuteCommands() {
     while (true) {
         {
-            std::unique_lock queue(_queueLock);
+            std::unique_lock queue(_lockObject);
             if (_shutdown.wait_for(queue, WriterInterval, [this] { return _destroying; })) return;
         }
-        const std::scoped_lock executing(_executionLock);
+        const std::scoped_lock executing(_pauseLockObject);
         RunQueue();
     }
 }
@@ -172,7 +172,7 @@ void SqliteDataContainer::ExecuteCommands() {
 void SqliteDataContainer::RunQueue() {
     std::vector<Job> batch;
     {
-        const std::scoped_lock queue(_queueLock);
+        const std::scoped_lock queue(_lockObject);
         batch.swap(_commandsQueue);
     }
     if (batch.empty()) return;
@@ -191,7 +191,7 @@ void SqliteDataContainer::Wait(std::vector<Job> batch, const DatabaseError& refu
                       refusal.what());
     _waitingFor = refusal.what();
 
-    const std::scoped_lock queue(_queueLock);
+    const std::scoped_lock queue(_lockObject);
     batch.insert(batch.end(), std::make_move_iterator(_commandsQueue.begin()),
                  std::make_move_iterator(_commandsQueue.end()));
     // What waits is kept to the least that gives the same save, however long it waits: a refill makes everything

@@ -103,10 +103,11 @@ private:
     SqlManager _sqlManager;
     std::vector<Table> _tables;
 
-    /// Held while statements run. Whoever needs both locks takes this one first.
-    std::mutex _executionLock;
-    /// Guards the queue and `_destroying`.
-    std::mutex _queueLock;
+    /// The execution lock, held while statements run, by the writer or by a pause. Whoever needs both locks takes this
+    /// one first.
+    std::mutex _pauseLockObject;
+    /// The queue lock: guards the queue and `_destroying`.
+    std::mutex _lockObject;
     std::vector<Job> _commandsQueue;
     bool _destroying = false;
     /// Why the batch waits, since SQLite refused it; only the writer's side touches it, under the execution lock.
