@@ -120,7 +120,7 @@ TEST_F(AbsenceTest, NoSpanOfTimeIsPaidTwiceWhereverTheClockGoes) {
     EXPECT_THAT(HoursPaid(), About(paid));
 }
 
-TEST_F(AbsenceTest, AnOfferPaidByAQuitOrALostFocusIsNotMadeAgain) {
+TEST_F(AbsenceTest, AnOfferPaidByAQuitOrByLeavingIsNotMadeAgain) {
     const std::function<void()> ways[]{[this] { Relaunch(); },
                                        [this] {
                                            game.GetEngine().SetPaused(true);
