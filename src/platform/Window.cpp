@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/HangUp.h"
+#include "platform/WindowSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -82,8 +83,7 @@ glm::ivec2 FittedToDisplay(glm::ivec2 size) {
     constexpr float Share = 0.92f;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-    const glm::vec2 room = glm::vec2(usable.w, usable.h) * Share / glm::vec2(size);
-    return glm::vec2(size) * std::min({room.x, room.y, 1.0f});
+    return FittedWindowSize(size, glm::vec2(usable.w, usable.h) * Share);
 }
 
 std::optional<WindowEvent> Translate(const SDL_WindowEvent& event) {

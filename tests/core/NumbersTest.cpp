@@ -41,6 +41,20 @@ TEST(LargeNumber, RoundsAndPicksItsSuffix) {
     EXPECT_EQ(LargeNumber::ToStringWithDollarChar(INFINITY), "Inf");
 }
 
+TEST(LargeNumber, WithDecimalsAFigureBelowTenKeepsWhatMakesItTrue) {
+    for (const auto& [value, text] : Cases{{1.0 / 6, "0.17"},
+                                           {5.0 / 3, "1.67"},
+                                           {2, "2"},
+                                           {0.004, "0.004"},
+                                           {0, "0"},
+                                           {-0.25, "-0.25"},
+                                           {9.994, "9.99"},
+                                           {10.4, "10"},
+                                           {1500, "1.5k"},
+                                           {INFINITY, "Inf"}})
+        EXPECT_EQ(LargeNumber::ToStringWithDecimals(value), text) << value;
+}
+
 TEST(NumberText, StoredFormSwitchesToAnExponentAtItsLimits) {
     for (const auto& [value, text] : Cases{{-0.0, "0"},
                                            {0.1 + 0.2, "0.3"},

@@ -61,15 +61,26 @@ TEST_F(AbsenceTest, IsOfferedFromTwoMinutesOnAndDoubledByAnAdvert) {
     EXPECT_FALSE(game.Sees(Offer));
 }
 
-TEST_F(AbsenceTest, ARewardAfterLosingTheFocusPaysOnlyTheMissingHalf) {
+TEST_F(AbsenceTest, ARewardAfterLeavingPaysOnlyTheMissingHalf) {
     ReturnAfter(Hour);
     game.Tap("Double");
     game.Wait(1);
-    game.GetEngine().SetFocused(false);
+    game.GetEngine().SetPaused(true);
     EXPECT_THAT(HoursPaid(), About(1));
     game.GetEngine().SetFocused(true);
     game.Wait(7);
     EXPECT_THAT(HoursPaid(), About(2));
+}
+
+TEST_F(AbsenceTest, StaysOfferedWhileAnotherWindowHasTheKeyboardFocus) {
+    ReturnAfter(Hour);
+    game.GetEngine().SetFocused(false);
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("Double"));
+    EXPECT_THAT(HoursPaid(), About(0));
+    game.GetEngine().SetFocused(true);
+    game.Tap("Collect");
+    EXPECT_THAT(HoursPaid(), About(1));
 }
 
 TEST_F(AbsenceTest, IsKeptWhileNoDialogCanShowAndThroughAClockSetBackAndARelaunch) {
@@ -109,10 +120,10 @@ TEST_F(AbsenceTest, NoSpanOfTimeIsPaidTwiceWhereverTheClockGoes) {
     EXPECT_THAT(HoursPaid(), About(paid));
 }
 
-TEST_F(AbsenceTest, AnOfferPaidByAQuitOrALostFocusIsNotMadeAgain) {
+TEST_F(AbsenceTest, AnOfferPaidByAQuitOrByLeavingIsNotMadeAgain) {
     const std::function<void()> ways[]{[this] { Relaunch(); },
                                        [this] {
-                                           game.GetEngine().SetFocused(false);
+                                           game.GetEngine().SetPaused(true);
                                            game.GetEngine().SetFocused(true);
                                            Relaunch();
                                        }};

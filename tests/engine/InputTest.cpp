@@ -2,6 +2,8 @@
 #include "engine/ui/Button.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace Vorsa {
 namespace {
 
@@ -32,7 +34,9 @@ protected:
               - {name: Wide, at: [200, 0], size: [200, 100], Button: {}}
               - {name: Window, at: [0, 300], size: [100, 100], Clip: {}, children: [{name: Cut, size: [400, 100], Button: {}}]}
               - {name: Cover, active: false, anchor: fill, Image: {picture: Kit/white, blocksInput: true}}
-          - {name: Sign, order: 99, at: [1, 10], size: [400, 100], Canvas: {inWorld: true}, Button: {}})");
+          - {name: Sign, order: 99, at: [1, 10], size: [400, 100], Canvas: {inWorld: true}, Button: {}}
+          - {name: Stall, at: [-3, 5], size: [1, 1], Button: {}}
+          - {name: Walker, order: 5, at: [-6, 5], size: [1, 1], TapArea: {}})");
 
 private:
     std::string _clicked;
@@ -55,6 +59,24 @@ TEST_F(Pressing, NoClickWhenReleasedElsewhereOrNotInteractable) {
     EXPECT_EQ(Tap({200, 0}, {120, 0}), "");
     scene.Find("Raised")->Require<Button>().interactable = false;
     EXPECT_EQ(Tap({200, 0}), "");
+}
+
+TEST_F(Pressing, WhatMovesInFrontOfAPressedThingInTheWorldDoesNotTakeTheTap) {
+    constexpr glm::vec2 OnStall{-300, -500};
+    Node& walker = *scene.Find("Walker");
+    const auto tapWhile = [&](const std::function<void()>& meanwhile) {
+        PerRun<Input>().Queue(Input::Action::Press, OnStall);
+        Frame();
+        meanwhile();
+        return Tap(OnStall);
+    };
+    // As a robber walks in front of the manager between press and release.
+    EXPECT_EQ(tapWhile([&] { walker.SetAt({-3, 5}); }), "Stall");
+    // What stands in front at the press takes it.
+    EXPECT_EQ(Tap(OnStall), "");
+    walker.SetAt({-6, 5});
+    // What opens over the world between press and release takes it too.
+    EXPECT_EQ(tapWhile([&] { scene.Find("Cover")->SetActive(true); }), "");
 }
 
 } // namespace

@@ -187,6 +187,18 @@ TEST_F(ChainTest, AFullCrewStandsApartInTwoRowsTheDeeperOneBehind) {
     EXPECT_LT(lastBehind, firstInFront) << "the deeper row is drawn first";
 }
 
+TEST_F(ChainTest, AWorkingCrewNeverHidesItsManager) {
+    BuildCity(game, {.floors = 1, .managed = true});
+    Upgrade(Floor(1), 399);
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        game.RunFrame();
+        ASSERT_TRUE(game.CanTap("Floor1/Body/Manager/Button")) << "after " << frame << " frames";
+    }
+    game.Tap("Floor1/Body/Manager/Button");
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Sees("dialog_managers_list/Frame/Close"));
+}
+
 TEST_F(ChainTest, TheAdvertsLevelIsFreeEvenWhenItCouldBePaid) {
     BuildCity(game, {.floors = 1});
     const double money = PlayerState::AppendMoneyCount(1000);

@@ -7,6 +7,7 @@
 #include "location/upgrades/BuyUpgradesDialog.h"
 #include "location/upgrades/UpgradeFigures.h"
 #include "support/CityTest.h"
+#include "ui/localization/LocaleHelper.h"
 
 namespace Vorsa {
 namespace {
@@ -60,6 +61,22 @@ TEST_F(UpgradeDialogTest, EachStepBuysWhatItShowsAndTheChoiceIsRemembered) {
     EXPECT_EQ(game.TextOf("Frame/Level"), "LvL 11  +3");
     Tap("Buy");
     EXPECT_EQ(Level(), 14);
+}
+
+TEST_F(UpgradeDialogTest, AGainBelowTenShowsItsDecimals) {
+    BuildCity(game, {.floors = 1, .level = 1});
+    Tap("Floor1/Body/UpgradeSign");
+    EXPECT_EQ(game.TextOf("Income/Value"), "1.67/s");
+    EXPECT_EQ(game.TextOf("Income/Gain"), "+0.17/s");
+    EXPECT_EQ(game.TextOf("Capacity/Gain"), "+1");
+}
+
+TEST_F(UpgradeDialogTest, TheLevelsAreWrittenInThePlayersLanguage) {
+    Context::LocaleHelper().SetLocale("es");
+    BuildCity(game, {.floors = 1, .level = 7});
+    EXPECT_EQ(game.TextOf("Floor1/Body/UpgradeSign"), "NV. 7");
+    Tap("Floor1/Body/UpgradeSign");
+    EXPECT_EQ(game.TextOf("Frame/Level"), "Nv. 7  +1");
 }
 
 TEST_F(UpgradeDialogTest, TheVideoBadgeOfAnUpgradeThatCannotBePaidStandsClearOfThePriceAndTheName) {

@@ -343,13 +343,16 @@ TEST_F(ServicesTest, LabelsFollowTheChosenLanguageWhichIsKept) {
     EXPECT_EQ(Context::LocaleHelper().GetCurrentLocaleKey(), "en");
 }
 
-TEST_F(ServicesTest, TheReminderIsHandedOverAtALossOfFocusAndCancelledOnReturn) {
+TEST_F(ServicesTest, TheReminderIsHandedOverOnLeavingAndCancelledOnReturn) {
     const auto& scheduled = Platform::Current().Notifications().Scheduled();
     game.Wait(1.1);
     Platform::Current().Preferences().SetInt(NotificationScheduler::NotificationPref, 1);
     game.Away(1);
 
+    // Another window taking the keyboard focus is no leaving: the game is still in front of the player.
     game.GetEngine().SetFocused(false);
+    EXPECT_THAT(scheduled, IsEmpty());
+    game.GetEngine().SetPaused(true);
     ASSERT_THAT(scheduled, SizeIs(1));
     EXPECT_EQ(scheduled[0].Title, "The gang misses you, boss");
     EXPECT_NEAR(static_cast<double>(scheduled[0].DeliveryTime.value() - game.GetClock().LocalTicks()), 8 * TicksPerHour,

@@ -77,6 +77,17 @@ TEST_F(PrizesTest, EveryPartOfAPrizeIsPaidOnceHoweverThePlayerLeaves) {
     EXPECT_EQ(Stash().front()->Duration, Catalogue().BonusesData[0].DurationTics() / 2);
 }
 
+TEST_F(PrizesTest, APrizeWaitsForItsTapWhileAnotherWindowHasTheKeyboardFocus) {
+    Dialogs().ShowGetPrizeDialog("", "ok", PrizeItem::OfDiamonds(20), {}, true);
+    game.Wait(0.7);
+    game.GetEngine().SetFocused(false);
+    game.Wait(FlightSeconds);
+    game.GetEngine().SetFocused(true);
+    EXPECT_EQ(Diamonds(), 0);
+    game.Run("tap Collect\nwait 3");
+    EXPECT_EQ(Diamonds(), 20);
+}
+
 TEST_F(PrizesTest, APackOfSeveralKindsNamesEachWithItsCount) {
     Dialogs().ShowGetPrizeDialog(
         "", "ok", {.DiamondsCount = 20, .BonusNumbers = {0, 6}, .BonusesCount = 2, .GoldChestsCount = 3}, {}, true);

@@ -30,13 +30,10 @@ void NotificationScheduler::OnStart() {
     });
 }
 
-void NotificationScheduler::OnFocus(bool focused) {
-    _service->OnFocus(focused);
-    NotifyAll();
-}
-
 void NotificationScheduler::OnPause(bool paused) {
     if (!paused) RemoveAllNotifications();
+    _service->OnFocus(!paused);
+    NotifyAll();
 }
 
 void NotificationScheduler::NotifyAll() {

@@ -5,7 +5,9 @@
 
 namespace Vorsa {
 
-/// Reminds a player who has switched reminders on, eight hours after a change of focus. Coming back cancels it.
+/// Reminds a player who has switched reminders on, eight hours after he left the game or came back to it. Coming back
+/// cancels what was set. Leaving is minimising, hiding or closing the window: one without the keyboard focus is still
+/// in front of the player.
 class NotificationScheduler : public Component {
 public:
     /// The preference that switches reminders on when it is not 0.
@@ -20,7 +22,6 @@ private:
     void OnCreated() override;
     void OnStart() override;
     void OnFrame() override { _service->Update(); }
-    void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
 
     std::optional<NotificationService> _service;

@@ -13,8 +13,8 @@ struct PendingNotification {
     bool Reschedule = false; ///< It is to outlast the game's return to the foreground.
 };
 
-/// Queues notifications while the game has the focus and hands them to the platform when it loses it. Regaining the
-/// focus cancels them all, except those marked for rescheduling, which wait in "notifications.bin".
+/// Queues notifications while the game is in the foreground and hands them to the platform when it leaves it. Coming
+/// back cancels them all, except those marked for rescheduling, which wait in "notifications.bin".
 class NotificationService {
 public:
     /// A notification due sooner than this, in ticks, is not worth handing over.
@@ -35,9 +35,10 @@ public:
 
     /// Once a frame: forgets what has been delivered or has expired.
     void Update();
+    /// Whether the game is in the foreground: false once the player has left it.
     void OnFocus(bool focused);
 
-    /// A pending notification arrived while the game had the focus, or its time passed without that.
+    /// A pending notification arrived while the game was in the foreground, or its time passed without that.
     Event<const PendingNotification&> LocalNotificationDelivered;
     Event<const PendingNotification&> LocalNotificationExpired;
 

@@ -32,15 +32,15 @@ void TimeRewindController::OnCreated() {
     _lastExitTime = Context::DataHelper().GetLong(ExitTimePrefix + EnumName(_locationType));
 }
 
-void TimeRewindController::OnFocus(bool focused) {
-    _focused = focused;
-    (focused ? _lastPauseEnd : _lastPauseStart) = UtcNow();
-    ApplicationFocused(focused);
+void TimeRewindController::OnPause(bool paused) {
+    _away = paused;
+    (paused ? _lastPauseStart : _lastPauseEnd) = UtcNow();
+    ApplicationFocused(!paused);
 }
 
 void TimeRewindController::OnClockSetBack(int64_t ticks) {
-    // Out of focus, the return of the focus measures the jump with the rest.
-    if (!_focused) return;
+    // While the game is away, its return measures the jump with the rest.
+    if (_away) return;
     _lastPauseEnd = UtcNow();
     _lastPauseStart = SaturatingAdd(_lastPauseEnd, ticks);
     ApplicationFocused(true);

@@ -13,16 +13,17 @@ public:
 
     /// Between leaving the location and entering it now.
     int64_t CalculateTimeRewindOnStartGame() const;
-    /// Between losing the focus and regaining it.
+    /// Between leaving the game and coming back: minimising, hiding or closing the window, not its losing the keyboard
+    /// focus, while which it stays in front of the player.
     int64_t CalculateTimeRewindOnPauseEnd() const;
 
-    /// Raised at each change of focus, once its time has been noted, and as a regained focus when the clock has gone
-    /// back during play, so that its listeners run the same guard.
+    /// Raised, true on coming back, each time the game is left or come back to, once its time has been noted; and as a
+    /// return when the clock has gone back during play, so that its listeners run the same guard.
     Event<bool> ApplicationFocused;
 
 private:
     void OnCreated() override;
-    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
     void OnClockSetBack(int64_t ticks);
     void OnDestroyed() override;
 
@@ -31,7 +32,7 @@ private:
     int64_t _lastExitTime = 0;
     int64_t _lastPauseStart = 0;
     int64_t _lastPauseEnd = 0;
-    bool _focused = true;
+    bool _away = false;
 
     BOOST_DESCRIBE_CLASS(TimeRewindController, (Component), (), (), (_locationType))
 };

@@ -38,6 +38,14 @@ std::string ToString(double value) {
            NUMBER_LETTERS[index % NUMBER_LETTERS.size()];
 }
 
+std::string ToStringWithDecimals(double value) {
+    constexpr double Small = 10;
+    if (!(std::abs(value) < Small)) return ToString(value);
+    // A rate of a few thousandths a second is still a rate, not nothing.
+    const std::string hundredths = NumberText::Format(value + 0.0, "0.##");
+    return hundredths == "0" || hundredths == "-0" ? NumberText::Format(value + 0.0, "0.###") : hundredths;
+}
+
 std::string ToStringWithDollarChar(double value) { return (std::isinf(value) ? "" : "$") + ToString(value); }
 
 std::string NormalizedValue(int value) { return (value > 9 ? "" : "0") + std::to_string(value); }

@@ -36,9 +36,9 @@ void Send(Node* node, void (Listener::*method)(Parameter), const Argument& argum
     }
 }
 
-} // namespace
-
-Node* Input::HitTest(glm::vec2 position) {
+/// Calls `each` with the nodes that catch the pointer at a point of the screen, from the front, until it returns
+/// true; gives that node, or null.
+template <class Each> Node* FirstHit(glm::vec2 position, Each each) {
     VisualList visuals;
     for (const VisualList::Item* item : visuals.Collect(VisualList::Wanted::HitAreas) | std::views::reverse) {
         Node& node = item->visual->GetNode();
@@ -47,9 +47,26 @@ Node* Input::HitTest(glm::vec2 position) {
         if (toScreen.Determinant() == 0 || !item->state.clip.Contains(position)) continue;
         const glm::vec2 point = toScreen.Inverse() * position;
         if (!item->visual->HitArea().value_or(Rect()).Contains(point)) continue;
-        if (const auto* mask = node.Get<HitMask>(); !mask || mask->Catches(point)) return &node;
+        if (const auto* mask = node.Get<HitMask>(); (!mask || mask->Catches(point)) && each(node)) return &node;
     }
     return nullptr;
+}
+
+} // namespace
+
+Node* Input::HitTest(glm::vec2 position) {
+    return FirstHit(position, [](Node&) { return true; });
+}
+
+bool Input::StillUnder(const Node& pressed, glm::vec2 position) {
+    bool under = false;
+    FirstHit(position, [&](Node& node) {
+        under = PressReceiver(&node) == &pressed;
+        // Figures walk about the world, and one that steps in front during a tap does not take it; the interface
+        // stays where it is, and what opened over the world between press and release does.
+        return under || node.GetSpace() == Space::Screen || pressed.GetSpace() == Space::Screen;
+    });
+    return under;
 }
 
 Node* Input::PressReceiver(Node* hit) { return Receiver<PointerListener>(hit); }
@@ -105,7 +122,7 @@ void Input::Release(bool mayClick) {
     Node* pressed = std::exchange(_pressTarget, nullptr).Get();
     const bool scrolled = pressed && pressed->GetSpace() != Space::Screen &&
                           glm::distance(_pointer.position, _pointer.pressPosition) > WorldTapDistance;
-    const bool clicked = mayClick && !scrolled && PressReceiver(HitTest(_pointer.position)) == pressed;
+    const bool clicked = mayClick && !scrolled && pressed && StillUnder(*pressed, _pointer.position);
     Send(pressed, &PointerListener::OnPointerUp, _pointer);
     if (clicked) Send(pressed, &PointerListener::OnPointerClick, _pointer);
     if (std::exchange(_dragging, false)) Send(_dragTarget.Get(), &DragListener::OnDragEnd, _pointer);

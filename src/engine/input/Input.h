@@ -30,6 +30,9 @@ public:
     /// The nodes that would hear of a press or a drag which hits the given node; null when none listens.
     static Node* PressReceiver(Node* hit);
     static Node* DragReceiver(Node* hit);
+    /// Whether a release at a point still lands on what was pressed: in the world, through whatever moved in front of
+    /// it since.
+    static bool StillUnder(const Node& pressed, glm::vec2 position);
 
     enum class Action { Move, Press, Release, Cancel, Wheel, Back };
     void Queue(Action action, glm::vec2 position = {0, 0}, float notches = 0);

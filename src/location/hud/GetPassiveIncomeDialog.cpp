@@ -45,8 +45,8 @@ void GetPassiveIncomeDialog::OnStart() {
     });
 }
 
-void GetPassiveIncomeDialog::OnFocus(bool focused) {
-    if (!focused) CollectReward();
+void GetPassiveIncomeDialog::OnPause(bool paused) {
+    if (paused) CollectReward();
 }
 
 void GetPassiveIncomeDialog::CollectReward() {

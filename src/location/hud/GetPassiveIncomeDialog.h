@@ -20,7 +20,7 @@ public:
 private:
     void OnStart() override;
     void OnQuit() override { CollectReward(); }
-    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
 
     Ref<LocalizedText> _durationText;
     Ref<LocalizedText> _moneyText;

@@ -9,6 +9,11 @@
 #include "ui/localization/LocalizedText.h"
 
 namespace Vorsa {
+namespace {
+
+constexpr char LevelFormat[] = "Upgrade_level_format";
+
+} // namespace
 
 void UpgradeLine::Upgrade() {
     const int level = Level() + 1;
@@ -37,7 +42,7 @@ void UpgradeLine::OnStart() {
 
 void UpgradeLine::UpdatePriceView() {
     const bool complete = Level() == LastLevel();
-    _upgradeLvlTextInLine->SetText("LVL " + std::to_string(Level() + _givenPieces));
+    _upgradeLvlTextInLine->SetText(LevelFormat, {Level() + _givenPieces});
     _upgradePrice->SetExactText(complete ? "MAX" : LargeNumber::ToString(Price()));
     _upgradePrice->Get<Label>()->color = !complete && Balance() < Price() ? _notEnoughtMoneyColor : _regularPriceColor;
     _upgradeButton->interactable = !complete;

@@ -32,6 +32,7 @@ namespace Vorsa {
 namespace {
 
 constexpr char IncomeFormat[] = "UpgradesDialog_income_format";
+constexpr char LevelFormat[] = "UpgradesDialog_level_format";
 
 Picture FloorFace(const Robbery& floor, const WorkplaceSetup& setup, Picture plain) {
     const auto index = static_cast<size_t>(floor.PremiumTypeNumber);
@@ -129,7 +130,7 @@ void BuyUpgradesDialog::UpdateDialog() {
                        : GameBalance::GetCalculatedUpgradeInfo(*_workplaceSetup, *_workplace, _levelsCount);
     _upgradeInfo->Price *= _upgradeDiscountMult;
     _priceText->SetText(LargeNumber::ToString(_upgradeInfo->Price));
-    _levelText->SetText("LvL {0} <#62D1F2> +{1}", {_workplace->Level, _upgradeInfo->LevelsCount});
+    _levelText->SetText(LevelFormat, {_workplace->Level, _upgradeInfo->LevelsCount});
     UpdateFigures();
     UpdateMoneyCount(money);
     SetProgressBars();
@@ -159,10 +160,11 @@ void BuyUpgradesDialog::UpdateFigures() {
     const auto next = WorkplaceYield::After(*_upgradeInfo, *_workplace, *_workplaceSetup, manager);
     _durationText->SetText(NumberText::Format(now.cycleSeconds, "0.##"));
     _durationNextText->SetText(CycleChange(next.cycleSeconds - now.cycleSeconds));
-    _capacityText->SetText(LargeNumber::ToString(now.capacity));
-    _capacityBonusText->SetText("+" + LargeNumber::ToString(next.capacity - now.capacity));
-    _incomeText->SetText(IncomeFormat, {LargeNumber::ToString(now.incomePerSecond)});
-    _incomeNextText->SetText(IncomeFormat, {"+" + LargeNumber::ToString(next.incomePerSecond - now.incomePerSecond)});
+    _capacityText->SetText(LargeNumber::ToStringWithDecimals(now.capacity));
+    _capacityBonusText->SetText("+" + LargeNumber::ToStringWithDecimals(next.capacity - now.capacity));
+    _incomeText->SetText(IncomeFormat, {LargeNumber::ToStringWithDecimals(now.incomePerSecond)});
+    _incomeNextText->SetText(IncomeFormat,
+                             {"+" + LargeNumber::ToStringWithDecimals(next.incomePerSecond - now.incomePerSecond)});
 }
 
 void BuyUpgradesDialog::UpdateMoneyCount(double money) {

@@ -5,12 +5,17 @@
 #include "core/messages/Messenger.h"
 #include "economy/records/Workplace.h"
 #include "economy/wallet/PlayerState.h"
-#include "engine/render/Label.h"
 #include "story/pointers/CustomPointer.h"
 #include "story/tutorial/TutorialModule.h"
+#include "ui/localization/LocalizedText.h"
 #include "ui/widgets/Tint2DButton.h"
 
 namespace Vorsa {
+namespace {
+
+constexpr char LevelFormat[] = "Upgrade_level_format";
+
+} // namespace
 
 void UpgradeWorkplaceView::OnCreated() {
     GetNode().Require<Tint2DButton>().OnClick.Add(this, [this] {
@@ -30,7 +35,7 @@ void UpgradeWorkplaceView::OnDisabled() { Messenger::RemoveListeners(this); }
 void UpgradeWorkplaceView::Setup(std::shared_ptr<Workplace> workplace, ClickHandler onClick) {
     _workplace = std::move(workplace);
     _onClick = std::move(onClick);
-    _levelText->SetText("LVL " + std::to_string(_workplace->Level));
+    _levelText->SetText(LevelFormat, {_workplace->Level});
     UpdateUpgradePossibility(PlayerState::GetMoneyCount());
 }
 

@@ -7,7 +7,7 @@
 namespace Vorsa {
 
 enum class TUTOR_NAME_ID;
-class Label;
+class LocalizedText;
 struct Workplace;
 
 /// The sign on a workplace: its level, and up to three arrows for how much upgrading the money would buy.
@@ -26,7 +26,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    Ref<Label> _levelText;
+    Ref<LocalizedText> _levelText;
     /// Each optional.
     Ref<Node> _arrow1;
     Ref<Node> _arrow2;

@@ -37,10 +37,6 @@ void WorkplaceController::OnPause(bool paused) {
     if (paused) OnDeliveryCycleStopped();
 }
 
-void WorkplaceController::OnFocus(bool focused) {
-    if (!focused) OnDeliveryCycleStopped();
-}
-
 void WorkplaceController::Setup(const LocationData& locationData, std::shared_ptr<Location> location,
                                 const WorkplaceSetup& workplaceSetup, std::shared_ptr<Workplace> workplace) {
     _locationData = &locationData;

@@ -79,7 +79,6 @@ protected:
 
 private:
     void OnPause(bool paused) override;
-    void OnFocus(bool focused) override;
     void OnQuit() override { OnDeliveryCycleStopped(); }
     void OnDestroyed() override { OnDeliveryCycleStopped(); }
 

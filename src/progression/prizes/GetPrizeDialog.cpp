@@ -23,8 +23,8 @@ void GetPrizeDialog::OnStart() {
     RewardEffects::PlaySound("fanfare");
 }
 
-void GetPrizeDialog::OnFocus(bool focused) {
-    if (!focused) CollectPrize();
+void GetPrizeDialog::OnPause(bool paused) {
+    if (paused) CollectPrize();
 }
 
 void GetPrizeDialog::CollectPrize() {

@@ -21,7 +21,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
     void OnQuit() override { CollectPrize(); }
 
     Ref<Button> _collectButton;
