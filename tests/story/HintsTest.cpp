@@ -47,12 +47,12 @@ protected:
         return game.Sees("Story/Boss");
     }
 
-    void HearTheBossPromise() {
+    void HearTheBossPromise(bool putAway = true) {
         Find<ComicsesController>()->PresentComics(ComicsType::CHESTS);
         Pupil(game).FinishStrip();
         Press("Collect");
         game.Wait(2);
-        Press("Boss/Stand/Card/Action");
+        if (putAway) Press("Boss/Stand/Card/Action");
     }
 
     /// On a City of three floors, with a word of the boss that is about none of them: the dialogs that the player
@@ -168,6 +168,27 @@ TEST_F(HintsTest, TheBossWaitsFoldedOverADialogThatHisWordIsNotAboutAndCoversNot
 
 TEST_F(TallHintsTest, TheBossWaitsFoldedOverADialogThatHisWordIsNotAboutAndCoversNothingOfItOrOfTheScreen) {
     WaitsFoldedOverEveryDialog();
+}
+
+TEST_F(HintsTest, TheBossAndHisCardSpeakOneAtATime) {
+    BuildCity(game, {.floors = 3});
+    game.Wait(1);
+    Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
+    game.Wait(2);
+    ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+
+    HearTheBossPromise(false);
+    ASSERT_TRUE(game.Sees("Story/Boss"));
+    EXPECT_FALSE(game.Sees("BossCloud"));
+    // A word that comes while the card speaks waits as well.
+    Find<BossInfo>()->MarkInfo("TutorPurchasedFifthRobbery");
+    game.Wait(2);
+    EXPECT_FALSE(game.Sees("BossCloud"));
+
+    Press("Boss/Stand/Card/Action");
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+    EXPECT_THAT(game.TextOf("BossCloud/Cloud/Text"), testing::StartsWith("Five floors"));
 }
 
 TEST_F(HintsTest, TheGovernorsCardTakesTheTapsOnItAndATapBesideItPutsItAway) {

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "story/hints/SpeakerPanel.h"
 #include "story/pointers/PointerTurn.h"
 #include "story/pointers/TutorialArrow.h"
 #include "story/pointers/TutorialUiPointer.h"
@@ -132,7 +133,9 @@ void BossInfo::Refresh() {
 }
 
 BossInfo::Stance BossInfo::Wanted(const Dialog* top) const {
-    if (!Speaks()) return Stance::Silent;
+    // A card is there until the player answers it, and his word stands for the whole step: the card goes first,
+    // whichever came first.
+    if (!Speaks() || Find<SpeakerPanel>()) return Stance::Silent;
     return top && !PointsForTheStep(*top) ? Stance::Folded : Stance::Speaking;
 }
 

@@ -13,9 +13,10 @@ class Group;
 class LocalizedText;
 
 /// The boss's speech cloud, which tells the player what the current step asks for. It stands on the screen, above the
-/// world and beneath the dialogs. Over a dialog that points at what his word asks for he stands beside it, above it;
-/// over any other dialog he waits folded, his face alone where it covers nothing to read or tap, or unseen where there
-/// is no such place, and speaks again once it closes.
+/// world and beneath the dialogs. He speaks one at a time with the characters' cards: while one is shown he waits
+/// unseen. Over a dialog that points at what his word asks for he stands beside it, above it; over any other dialog
+/// he waits folded, his face alone where it covers nothing to read or tap, or unseen where there is no such place, and
+/// speaks again once it closes.
 class BossInfo : public Component {
 public:
     /// Clears the cloud and builds it up again with that text.
