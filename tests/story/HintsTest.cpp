@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "progression/prizes/PrizeItem.h"
+#include "progression/wheel/RouletteButtonController.h"
 #include "story/BossSight.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
@@ -168,6 +169,30 @@ TEST_F(HintsTest, TheBossWaitsFoldedOverADialogThatHisWordIsNotAboutAndCoversNot
 
 TEST_F(TallHintsTest, TheBossWaitsFoldedOverADialogThatHisWordIsNotAboutAndCoversNothingOfItOrOfTheScreen) {
     WaitsFoldedOverEveryDialog();
+}
+
+TEST_F(HintsTest, TheBossTakesTheOtherSideOfHisCloudWhileTheBonusHelicopterWaitsWhereHeSits) {
+    Context::DataHelper().SetLong(RouletteButtonController::ROULETTE_IS_OPENED, 1);
+    BuildCity(game, {.floors = 3});
+    game.Wait(1);
+    Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
+    const auto faceAt = [] { return Sight::Matching("BossCloud/Boss/Face").at(0).area.Center().x; };
+    game.Wait(2);
+    EXPECT_GT(faceAt(), 0) << "at the right while the sky is empty";
+
+    game.Until("Helicopter/Aircraft", 90);
+    game.Wait(6);
+    const Rect helicopter = Sight::Matching("Helicopter/Aircraft").at(0).area;
+    EXPECT_THAT(CoveredByTheBoss([&](const Sight::Thing& thing) { return thing.area == helicopter; }),
+                testing::IsEmpty());
+    EXPECT_THAT(CoveredByTheBoss(), testing::IsEmpty());
+    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+    EXPECT_LT(faceAt(), 0);
+
+    Press("Helicopter/Aircraft");
+    Press("Negative");
+    game.Wait(6);
+    EXPECT_GT(faceAt(), 0) << "back once it has flown away";
 }
 
 TEST_F(HintsTest, TheBossAndHisCardSpeakOneAtATime) {

@@ -1,12 +1,15 @@
 #include "story/hints/BossInfo.h"
 
 #include "core/Context.h"
+#include "engine/input/TapArea.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Find.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
+#include "location/sky/HelicopterController.h"
 #include "story/hints/SpeakerPanel.h"
 #include "story/pointers/PointerTurn.h"
 #include "story/pointers/TutorialArrow.h"
@@ -103,11 +106,26 @@ Rect DrawnRect(const Node& node) {
     return rect;
 }
 
+/// The bonus helicopter while it is in the sky: it waits for a tap at the top right, where he sits when nothing else
+/// is shown.
+std::optional<Rect> HelicopterRect() {
+    const auto* helicopter = Find<HelicopterController>();
+    const auto* area = helicopter ? helicopter->GetNode().Get<TapArea>() : nullptr;
+    if (!area || !area->HitArea()) return std::nullopt;
+    const Node& node = area->GetNode();
+    return Camera::ViewOf(node.GetSpace()) * (node.Transform() * *area->HitArea());
+}
+
+Rect Mirrored(const Rect& rect, float axis) {
+    return {{2 * axis - rect.max.x, rect.min.y}, {2 * axis - rect.min.x, rect.max.y}};
+}
+
 } // namespace
 
 void BossInfo::OnCreated() {
     for (const auto& piece : {_bigCloud, _medCloud, _minCloud}) piece->alpha = 0;
     _home = GetNode().At();
+    for (const auto& piece : {_medCloud, _minCloud}) _seats.push_back(piece->GetNode().At());
     Context::TutorialModule().InjectBossInfoComponent(this);
 }
 
@@ -144,6 +162,7 @@ BossInfo::Stance BossInfo::Place(Stance wanted, Dialog* top) {
     if (!top) {
         cloud.order.reset();
         cloud.SetAt(_home);
+        SitClearOfTheHelicopter();
         return wanted;
     }
     cloud.order = OverDialogs;
@@ -168,6 +187,37 @@ BossInfo::Stance BossInfo::Place(Stance wanted, Dialog* top) {
     }
     _searchPause = SearchPauseFrames;
     return Stance::Silent;
+}
+
+void BossInfo::SitClearOfTheHelicopter() {
+    const Node& face = _minCloud->GetNode();
+    const float axis = GetNode().Position().x;
+    const auto helicopter = HelicopterRect();
+    // Whether it is where he sits at the right, with the puff that leads to his cloud.
+    Rect right = DrawnRect(face).Union(DrawnRect(_medCloud->GetNode())).Grown({Gap, Gap});
+    if (_facesRight) right = Mirrored(right, axis);
+    const bool facesRight = helicopter && helicopter->Overlaps(right);
+    if (facesRight == _facesRight) return;
+    _facesRight = facesRight;
+    // The cloud stays where it is, clear of the helicopter.
+    const std::array pieces{_medCloud.Get(), _minCloud.Get()};
+    for (size_t index = 0; index < pieces.size(); ++index) {
+        Node& piece = pieces[index]->GetNode();
+        piece.SetAt(facesRight ? glm::vec2(-_seats[index].x, _seats[index].y) : _seats[index]);
+    }
+    // He looks at his cloud from either side; its text is not turned round.
+    glm::vec2 scale = _minCloud->GetNode().Scale();
+    _minCloud->GetNode().SetScale({-scale.x, scale.y});
+    scale = _medCloud->GetNode().Scale();
+    _medCloud->GetNode().SetScale({-scale.x, scale.y});
+    if (_stance == Stance::Silent) return;
+    // He has just moved across: he comes up again in his new seat.
+    for (Group* piece : {_minCloud.Get(), _medCloud.Get()}) {
+        Tweens::Kill(*piece);
+        piece->alpha = 0;
+    }
+    Fade(*_minCloud, 1, 0);
+    if (_stance == Stance::Speaking) Fade(*_medCloud, 1, 1);
 }
 
 glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {

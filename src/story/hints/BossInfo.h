@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vorsa {
 
@@ -42,6 +43,8 @@ private:
     /// right; none if there is no such place.
     std::optional<glm::vec2> PlaceFolded(const Rect& dialog) const;
     void Take(Stance stance, bool atOnce);
+    /// At his place, he takes the other side of his cloud while the bonus helicopter lies where he sits.
+    void SitClearOfTheHelicopter();
     void Enable();
     /// Gives the last of the fades.
     Tween Disable();
@@ -60,6 +63,9 @@ private:
     Stance _stance = Stance::Silent;
     /// While a new text waits for the old one to fade.
     bool _clearing = false;
+    /// Where the puff and his face stand when he sits at the right of his cloud.
+    std::vector<glm::vec2> _seats;
+    bool _facesRight = false;
     /// Frames to wait before looking again for a folded place, after none was found.
     int _searchPause = 0;
     BOOST_DESCRIBE_CLASS(BossInfo, (Component), (), (), (_bigCloud, _medCloud, _minCloud, _info, _animationSpeedScale))
