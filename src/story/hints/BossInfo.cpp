@@ -279,6 +279,7 @@ void BossInfo::RemoveInfo() {
 
 void BossInfo::Take(Stance stance, bool atOnce) {
     const Stance was = std::exchange(_stance, stance);
+    if (_facePuff) _facePuff->SetActive(stance != Stance::Folded);
     const auto hide = [](Group& piece) {
         Tweens::Kill(piece);
         piece.alpha = 0;

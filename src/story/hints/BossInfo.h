@@ -55,6 +55,8 @@ private:
     Ref<Group> _medCloud;
     Ref<Group> _minCloud;
     Ref<LocalizedText> _info;
+    /// The little puff by his face, which leads to the cloud: off while he waits folded.
+    Ref<Node> _facePuff;
     /// Multiplies every duration.
     float _animationSpeedScale = 1;
     std::string _messageKey;
@@ -68,7 +70,8 @@ private:
     bool _facesRight = false;
     /// Frames to wait before looking again for a folded place, after none was found.
     int _searchPause = 0;
-    BOOST_DESCRIBE_CLASS(BossInfo, (Component), (), (), (_bigCloud, _medCloud, _minCloud, _info, _animationSpeedScale))
+    BOOST_DESCRIBE_CLASS(BossInfo, (Component), (), (),
+                         (_bigCloud, _medCloud, _minCloud, _info, _facePuff, _animationSpeedScale))
 };
 
 } // namespace Vorsa
