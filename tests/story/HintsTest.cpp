@@ -171,28 +171,26 @@ TEST_F(TallHintsTest, TheBossWaitsFoldedOverADialogThatHisWordIsNotAboutAndCover
     WaitsFoldedOverEveryDialog();
 }
 
-TEST_F(HintsTest, TheBossTakesTheOtherSideOfHisCloudWhileTheBonusHelicopterWaitsWhereHeSits) {
+TEST_F(HintsTest, TheBossWaitsFoldedOutOfTheWayOfTheBonusHelicopterUntilItHasFlown) {
     Context::DataHelper().SetLong(RouletteButtonController::ROULETTE_IS_OPENED, 1);
     BuildCity(game, {.floors = 3});
     game.Wait(1);
     Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
-    const auto faceAt = [] { return Sight::Matching("BossCloud/Boss/Face").at(0).area.Center().x; };
-    game.Wait(2);
-    EXPECT_GT(faceAt(), 0) << "at the right while the sky is empty";
-
     game.Until("Helicopter/Aircraft", 90);
-    game.Wait(6);
-    const Rect helicopter = Sight::Matching("Helicopter/Aircraft").at(0).area;
-    EXPECT_THAT(CoveredByTheBoss([&](const Sight::Thing& thing) { return thing.area == helicopter; }),
-                testing::IsEmpty());
-    EXPECT_THAT(CoveredByTheBoss(), testing::IsEmpty());
-    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text"));
-    EXPECT_LT(faceAt(), 0);
-
+    // On its way in, and waiting for its tap.
+    for (const double seconds : {5, 30}) {
+        game.Wait(seconds);
+        const Rect helicopter = Sight::Matching("Helicopter/Aircraft").at(0).area;
+        EXPECT_THAT(CoveredByTheBoss([&](const Sight::Thing& thing) { return thing.area == helicopter; }),
+                    testing::IsEmpty());
+        EXPECT_THAT(CoveredByTheBoss(), testing::IsEmpty());
+        EXPECT_FALSE(game.Sees("BossCloud/Cloud/Text"));
+        EXPECT_TRUE(game.Sees("BossCloud/Boss/Face"));
+    }
     Press("Helicopter/Aircraft");
     Press("Negative");
     game.Wait(6);
-    EXPECT_GT(faceAt(), 0) << "back once it has flown away";
+    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text")) << "once it has flown";
 }
 
 TEST_F(HintsTest, TheBossAndHisCardSpeakOneAtATime) {

@@ -106,18 +106,17 @@ Rect DrawnRect(const Node& node) {
     return rect;
 }
 
-/// The bonus helicopter while it is in the sky: it waits for a tap at the top right, where he sits when nothing else
-/// is shown.
-std::optional<Rect> HelicopterRect() {
+/// What the bonus helicopter takes of the screen, from where it is to where it waits for a tap, while it is out.
+std::optional<Rect> HelicopterWay() {
     const auto* helicopter = Find<HelicopterController>();
-    const auto* area = helicopter ? helicopter->GetNode().Get<TapArea>() : nullptr;
+    const auto waitsAt = helicopter ? helicopter->WaitingPlace() : std::nullopt;
+    const auto* area = waitsAt ? helicopter->GetNode().Get<TapArea>() : nullptr;
     if (!area || !area->HitArea()) return std::nullopt;
     const Node& node = area->GetNode();
-    return Camera::ViewOf(node.GetSpace()) * (node.Transform() * *area->HitArea());
-}
-
-Rect Mirrored(const Rect& rect, float axis) {
-    return {{2 * axis - rect.max.x, rect.min.y}, {2 * axis - rect.min.x, rect.max.y}};
+    const Affine view = Camera::ViewOf(node.GetSpace());
+    const Rect now = view * (node.Transform() * *area->HitArea());
+    const glm::vec2 ahead = view * *waitsAt - view * node.Position();
+    return now.Union({now.min + ahead, now.max + ahead});
 }
 
 } // namespace
@@ -125,7 +124,6 @@ Rect Mirrored(const Rect& rect, float axis) {
 void BossInfo::OnCreated() {
     for (const auto& piece : {_bigCloud, _medCloud, _minCloud}) piece->alpha = 0;
     _home = GetNode().At();
-    for (const auto& piece : {_medCloud, _minCloud}) _seats.push_back(piece->GetNode().At());
     Context::TutorialModule().InjectBossInfoComponent(this);
 }
 
@@ -159,21 +157,28 @@ BossInfo::Stance BossInfo::Wanted(const Dialog* top) const {
 
 BossInfo::Stance BossInfo::Place(Stance wanted, Dialog* top) {
     Node& cloud = GetNode();
-    if (!top) {
+    std::optional<Rect> inTheWay;
+    if (top) {
+        cloud.order = OverDialogs;
+        inTheWay = DialogRect(*top);
+    } else {
         cloud.order.reset();
-        cloud.SetAt(_home);
-        SitClearOfTheHelicopter();
-        return wanted;
+        // The helicopter waits for its tap beneath his cloud: he waits folded, out of its way, until it has gone.
+        inTheWay = HelicopterWay();
+        if (!inTheWay || !inTheWay->Overlaps(_homeArea)) {
+            cloud.SetAt(_home);
+            if (wanted == Stance::Speaking) _homeArea = DrawnRect(cloud);
+            return wanted;
+        }
+        if (wanted == Stance::Speaking) wanted = Stance::Folded;
     }
-    cloud.order = OverDialogs;
-    const Rect dialog = DialogRect(*top);
-    if (wanted == Stance::Speaking) cloud.SetLocalPosition(PlaceBeside(dialog));
+    if (wanted == Stance::Speaking) cloud.SetLocalPosition(PlaceBeside(*inTheWay));
     if (wanted != Stance::Folded) return wanted;
     // Where he waits is looked for again only once something has come over it, and then not at every frame.
     const auto stillFree = [&] {
         const Rect face = DrawnRect(_minCloud->GetNode()).Grown({Gap / 2, Gap / 2});
         const Rect screen = cloud.Parent()->Transform() * cloud.Parent()->Bounds();
-        return screen.Contains(face) && !face.Overlaps(dialog) &&
+        return screen.Contains(face) && !face.Overlaps(*inTheWay) &&
                std::ranges::none_of(ReadOrTapped(screen, cloud), [&](const Rect& each) { return each.Overlaps(face); });
     };
     if (_stance == Stance::Folded && stillFree()) return Stance::Folded;
@@ -181,43 +186,12 @@ BossInfo::Stance BossInfo::Place(Stance wanted, Dialog* top) {
         --_searchPause;
         return Stance::Silent;
     }
-    if (const auto at = PlaceFolded(dialog)) {
+    if (const auto at = PlaceFolded(*inTheWay)) {
         cloud.SetLocalPosition(*at);
         return Stance::Folded;
     }
     _searchPause = SearchPauseFrames;
     return Stance::Silent;
-}
-
-void BossInfo::SitClearOfTheHelicopter() {
-    const Node& face = _minCloud->GetNode();
-    const float axis = GetNode().Position().x;
-    const auto helicopter = HelicopterRect();
-    // Whether it is where he sits at the right, with the puff that leads to his cloud.
-    Rect right = DrawnRect(face).Union(DrawnRect(_medCloud->GetNode())).Grown({Gap, Gap});
-    if (_facesRight) right = Mirrored(right, axis);
-    const bool facesRight = helicopter && helicopter->Overlaps(right);
-    if (facesRight == _facesRight) return;
-    _facesRight = facesRight;
-    // The cloud stays where it is, clear of the helicopter.
-    const std::array pieces{_medCloud.Get(), _minCloud.Get()};
-    for (size_t index = 0; index < pieces.size(); ++index) {
-        Node& piece = pieces[index]->GetNode();
-        piece.SetAt(facesRight ? glm::vec2(-_seats[index].x, _seats[index].y) : _seats[index]);
-    }
-    // He looks at his cloud from either side; its text is not turned round.
-    glm::vec2 scale = _minCloud->GetNode().Scale();
-    _minCloud->GetNode().SetScale({-scale.x, scale.y});
-    scale = _medCloud->GetNode().Scale();
-    _medCloud->GetNode().SetScale({-scale.x, scale.y});
-    if (_stance == Stance::Silent) return;
-    // He has just moved across: he comes up again in his new seat.
-    for (Group* piece : {_minCloud.Get(), _medCloud.Get()}) {
-        Tweens::Kill(*piece);
-        piece->alpha = 0;
-    }
-    Fade(*_minCloud, 1, 0);
-    if (_stance == Stance::Speaking) Fade(*_medCloud, 1, 1);
 }
 
 glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
@@ -235,7 +209,7 @@ glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
     return at(area.max.y - half);
 }
 
-std::optional<glm::vec2> BossInfo::PlaceFolded(const Rect& dialog) const {
+std::optional<glm::vec2> BossInfo::PlaceFolded(const Rect& inTheWay) const {
     const Node& cloud = GetNode();
     const Node& screen = *cloud.Parent();
     const Rect area = screen.Transform() * screen.Bounds();
@@ -247,7 +221,7 @@ std::optional<glm::vec2> BossInfo::PlaceFolded(const Rect& dialog) const {
     for (float y = area.max.y - size.y / 2; y >= area.min.y + size.y / 2; y -= SearchStep)
         for (float x = area.max.x - size.x / 2; x >= area.min.x + size.x / 2; x -= SearchStep) {
             const Rect spot = Rect::Around({x, y}, size);
-            if (spot.Overlaps(dialog) ||
+            if (spot.Overlaps(inTheWay) ||
                 std::ranges::any_of(taken, [&](const Rect& each) { return each.Overlaps(spot); }))
                 continue;
             return screen.Transform().Inverse() * (glm::vec2(x, y) - offset);

@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace Vorsa {
 
@@ -17,7 +16,8 @@ class LocalizedText;
 /// world and beneath the dialogs. He speaks one at a time with the characters' cards: while one is shown he waits
 /// unseen. Over a dialog that points at what his word asks for he stands beside it, above it; over any other dialog
 /// he waits folded, his face alone where it covers nothing to read or tap, or unseen where there is no such place, and
-/// speaks again once it closes.
+/// speaks again once it closes. He waits folded in the same way while the bonus helicopter comes to wait for its tap
+/// beneath his cloud.
 class BossInfo : public Component {
 public:
     /// Clears the cloud and builds it up again with that text.
@@ -39,12 +39,10 @@ private:
     /// Where the cloud's rectangle fits next to what the dialog takes of the screen, above it or else below it, else at
     /// the screen's top.
     glm::vec2 PlaceBeside(const Rect& dialog) const;
-    /// Where his face alone covers neither the dialog nor a text or button of the screen, nearest his place at the top
-    /// right; none if there is no such place.
-    std::optional<glm::vec2> PlaceFolded(const Rect& dialog) const;
+    /// Where his face alone covers neither what is in the way nor a text or button of the screen, nearest his place at
+    /// the top right; none if there is no such place.
+    std::optional<glm::vec2> PlaceFolded(const Rect& inTheWay) const;
     void Take(Stance stance, bool atOnce);
-    /// At his place, he takes the other side of his cloud while the bonus helicopter lies where he sits.
-    void SitClearOfTheHelicopter();
     void Enable();
     /// Gives the last of the fades.
     Tween Disable();
@@ -65,9 +63,8 @@ private:
     Stance _stance = Stance::Silent;
     /// While a new text waits for the old one to fade.
     bool _clearing = false;
-    /// Where the puff and his face stand when he sits at the right of his cloud.
-    std::vector<glm::vec2> _seats;
-    bool _facesRight = false;
+    /// What the cloud and his face take of the screen there.
+    Rect _homeArea;
     /// Frames to wait before looking again for a folded place, after none was found.
     int _searchPause = 0;
     BOOST_DESCRIBE_CLASS(BossInfo, (Component), (), (),
