@@ -127,12 +127,6 @@ void BossInfo::OnCreated() {
     Context::TutorialModule().InjectBossInfoComponent(this);
 }
 
-void BossInfo::OnStart() {
-    // At once, and not only at the next late frame: a dialog shown after it would be drawn beneath the cloud once.
-    if (auto* dialogs = Find<VorsaDialogsContainer>())
-        dialogs->AddCountChangeListener(this, [this](int) { Refresh(); });
-}
-
 void BossInfo::OnLateFrame() { Refresh(); }
 
 void BossInfo::Refresh() {
@@ -167,7 +161,7 @@ BossInfo::Stance BossInfo::Place(Stance wanted, Dialog* top) {
         inTheWay = HelicopterWay();
         if (!inTheWay || !inTheWay->Overlaps(_homeArea)) {
             cloud.SetAt(_home);
-            if (wanted == Stance::Speaking) _homeArea = DrawnRect(cloud);
+            _homeArea = DrawnRect(cloud);
             return wanted;
         }
         if (wanted == Stance::Speaking) wanted = Stance::Folded;

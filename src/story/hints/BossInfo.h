@@ -29,12 +29,12 @@ private:
     enum class Stance { Silent, Folded, Speaking };
 
     void OnCreated() override;
-    void OnStart() override;
     void OnDestroyed() override;
     void OnLateFrame() override;
     void Refresh();
     Stance Wanted(const Dialog* top) const;
-    /// Moves him for the stance over that dialog, and gives the stance that he can take there.
+    /// Moves him for the stance, out of the way of the dialog on top or of the bonus helicopter, and gives the stance
+    /// that he can take there.
     Stance Place(Stance wanted, Dialog* top);
     /// Where the cloud's rectangle fits next to what the dialog takes of the screen, above it or else below it, else at
     /// the screen's top.
