@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "location/sky/HelicopterController.h"
+#include "story/highlights/TutorialHighlightableItem.h"
 #include "story/hints/SpeakerPanel.h"
 #include "story/pointers/PointerTurn.h"
 #include "story/pointers/TutorialArrow.h"
-#include "story/pointers/TutorialUiPointer.h"
 #include "story/tutorial/TutorialModule.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
@@ -72,13 +72,13 @@ Rect DialogRect(Dialog& dialog) {
     return frame ? ScreenRect(*frame) : ContentRect(dialog.GetNode());
 }
 
-/// Whether the dialog shows a hand or an arrow of the current step: one that is not optional.
+/// Whether the dialog shows a hand of the current step, one that is not optional, or points at one of its items for
+/// the step, from the moment the step asks for it and not only once its arrow has come up.
 bool PointsForTheStep(const Dialog& dialog) {
-    const auto ofTheStep = [](const Component& pointer) { return !pointer.GetNode().GetInParents<PointerTurn>(); };
     for (const TutorialArrow* hand : dialog.GetNode().GetAllInChildren<TutorialArrow>())
-        if (hand->IsClicking() && ofTheStep(*hand)) return true;
-    return std::ranges::any_of(dialog.GetNode().GetAllInChildren<TutorialUiPointer>(),
-                               [&](const TutorialUiPointer* pointer) { return ofTheStep(*pointer); });
+        if (hand->IsClicking() && !hand->GetNode().GetInParents<PointerTurn>()) return true;
+    return std::ranges::any_of(dialog.GetNode().GetAllInChildren<TutorialHighlightableItem>(),
+                               &TutorialHighlightableItem::Points);
 }
 
 /// Everything on the screen that the player reads or taps, but for what covers the whole screen, as a dialog's
