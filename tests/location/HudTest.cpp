@@ -1,5 +1,6 @@
 #include "core/audio/MusicPlayer.h"
 #include "core/text/LargeNumber.h"
+#include "driver/Sight.h"
 #include "economy/bonuses/BonusesController.h"
 #include "economy/income/IncomeUtils.h"
 #include "engine/scene/Find.h"
@@ -8,6 +9,8 @@
 #include "location/managers/ManagerListItemViews.h"
 #include "location/scenery/CameraController.h"
 #include "location/stats/StatsDialog.h"
+#include "story/pointers/PointerTools.h"
+#include "story/pointers/TutorialUiPointer.h"
 #include "support/CityTest.h"
 #include "support/Syndicate.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
@@ -149,6 +152,48 @@ TEST_F(HudTest, TheStashAndItsWindowAreAsHighAsItsRowsOfBonuses) {
     EXPECT_FLOAT_EQ(oneRow, 10 + Row + 12);
     EXPECT_FLOAT_EQ(twoRows - oneRow, Row);
     EXPECT_FLOAT_EQ(twoRowsWindow - oneRowWindow, Row);
+}
+
+TEST_F(HudTest, TheBonusesPointerShowsTheSecondCardsButtonAndLeavesTheTextsOfEveryCardReadable) {
+    const auto arrowAndCards = [] {
+        std::vector<Rect> arrow;
+        std::vector<std::pair<std::string, Rect>> texts;
+        for (const Sight::Thing& thing : Sight::Everything()) {
+            if (!thing.node->GetInParents<BonusesDialog>()) continue;
+            if (thing.kind == Sight::Thing::Kind::Picture && thing.node->GetInParents<TutorialUiPointer>())
+                arrow.push_back(thing.area);
+            if (thing.kind == Sight::Thing::Kind::Label && thing.node->Path().find("/Stash/") != std::string::npos)
+                texts.emplace_back(thing.node->Path() + " " + thing.text, thing.area);
+        }
+        return std::pair{arrow, texts};
+    };
+    // One row of cards, then two: the second row lies beneath the button that the pointer shows.
+    using enum BonusType;
+    for (const std::vector<BonusType>& given :
+         {std::vector{Bonus2, Bonus3, Bonus4}, std::vector{Bonus5, Bonus10, Bonus20}}) {
+        for (const BonusType type : given) Syndicate::GiveBonus(type);
+        Context::DataHelper().SetLong("PointerTools.IndependentPointerDataKeyBonusItemView", 0);
+        Dialogs().ShowBonusesDialogDialog(*Find<BonusesController>());
+        game.Wait(1);
+        const Node* second = Find<BonusesDialog>()->GetNode().Find("Stash/Content")->Child(2).Find("./Use");
+        const auto things = Sight::Matching("Stash/Content/Sample/Use");
+        const auto use = std::ranges::find(things, second, &Sight::Thing::node);
+        ASSERT_NE(use, things.end());
+        const Rect button = use->area;
+        bool pointed = false;
+        // Over a whole bounce.
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrame();
+            const auto [arrow, texts] = arrowAndCards();
+            ASSERT_FALSE(arrow.empty());
+            for (const Rect& piece : arrow) {
+                pointed |= piece.Grown({4, 4}).Overlaps(button);
+                for (const auto& [text, area] : texts) EXPECT_FALSE(piece.Overlaps(area)) << text;
+            }
+        }
+        EXPECT_TRUE(pointed);
+        Tap("Close");
+    }
 }
 
 TEST_F(HudTest, ASponsoredBonusStartsOnlyAfterItsVideo) {

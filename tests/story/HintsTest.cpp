@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "progression/prizes/PrizeItem.h"
+#include "progression/wheel/RouletteButtonController.h"
+#include "story/BossSight.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
 #include "story/comics/ComicsesController.h"
@@ -18,6 +20,7 @@
 #include "story/pointers/SwipeButtonHelp.h"
 #include "story/tutorial/TutorialMessageKeys.h"
 #include "support/CityTest.h"
+#include "support/TallScreen.h"
 #include "ui/dialogs/VorsaDialogsContainer.h"
 
 #include <functional>
@@ -28,6 +31,7 @@ namespace {
 
 class HintsTest : public CityTest {
 protected:
+    using CityTest::CityTest;
     static constexpr double Day = 24 * 3600;
 
     void Press(const std::string& target) {
@@ -44,12 +48,61 @@ protected:
         return game.Sees("Story/Boss");
     }
 
-    void HearTheBossPromise() {
+    void HearTheBossPromise(bool putAway = true) {
         Find<ComicsesController>()->PresentComics(ComicsType::CHESTS);
         Pupil(game).FinishStrip();
         Press("Collect");
         game.Wait(2);
-        Press("Boss/Stand/Card/Action");
+        if (putAway) Press("Boss/Stand/Card/Action");
+    }
+
+    /// On a City of three floors, with a word of the boss that is about none of them: the dialogs that the player
+    /// opens, and those that open by themselves.
+    void WaitsFoldedOverEveryDialog() {
+        BuildCity(game, {.floors = 3});
+        game.Wait(1);
+        Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
+        game.Wait(2);
+        ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+        struct Opening {
+            const char* name;
+            std::function<void()> open;
+            std::string close;
+        };
+        const Opening openings[]{
+            {"shop", [&] { Press("BottomBar/Shop"); }, "Frame/Close"},
+            {"wheel", [] { VorsaDialogsContainer::Current().ShowRouletteDialog(); }, "Frame/Close"},
+            {"bonuses", [&] { Press("Boosts/Bonuses"); }, "Frame/Close"},
+            {"stats", [&] { Press("BottomBar/Stats"); }, "Frame/Close"},
+            {"prize",
+             [] { VorsaDialogsContainer::Current().ShowGetPrizeDialog("", "", PrizeItem::OfDiamonds(5), {}, true); },
+             "Collect"},
+            {"daily prizes", [] { VorsaDialogsContainer::Current().ShowDailyPrizesDialog(); },
+             "dialog_daily_prizes/Frame/Close"},
+            {"opened chest",
+             [&] {
+                 ChestUtils::AddChests(ChestType::BRONZE, 1);
+                 VorsaDialogsContainer::Current().ShowChestsListDialog();
+                 game.Wait(1);
+                 ASSERT_TRUE(VorsaDialogsContainer::Current().ShowOpenChestDialog(ChestType::BRONZE));
+             },
+             ""},
+        };
+        for (const Opening& opening : openings) {
+            SCOPED_TRACE(opening.name);
+            opening.open();
+            // Through the dialog's coming up, and a while after.
+            for (int frame = 0; frame < 90; ++frame) {
+                game.RunFrame();
+                EXPECT_FALSE(game.Sees("BossCloud/Cloud/Text")) << frame;
+                for (const std::string& covered : CoveredByTheBoss()) ADD_FAILURE() << covered;
+                if (HasFailure()) return;
+            }
+            if (opening.close.empty()) continue;
+            Press(opening.close);
+            game.Wait(2);
+            EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text")) << "once the dialog is closed";
+        }
     }
 
     static void RemoveLock(LockType lock) {
@@ -59,6 +112,11 @@ protected:
     static void Finish(TUTOR_NAME_ID step) {
         Messenger::Broadcast(TutorialMessageKeys::TutorialComplete, Bundle().Set(TutorialBundleKeys::TutorialID, step));
     }
+};
+
+class TallHintsTest : public HintsTest {
+protected:
+    TallHintsTest() : HintsTest(TallScreen()) {}
 };
 
 TEST_F(HintsTest, TheBossBringsHisChestsOnceOnTheNextDay) {
@@ -96,76 +154,64 @@ TEST_F(HintsTest, TheGovernorHoldsHisNewsWhileADialogIsOpenAndLeadsToTheMapAndOn
     EXPECT_FALSE(game.Sees("Story/Governor"));
 }
 
-TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIsAndBesideAnyDialog) {
-    const auto areaOf = [](const std::string& target) {
-        const std::vector<Sight::Thing> things = Sight::Matching(target);
-        return things.empty() ? Rect{} : things.front().area;
-    };
+TEST_F(HintsTest, TheBossSpeaksOnTheScreenWhereverTheCameraIs) {
     BuildCity(game, {.floors = 5});
     game.Wait(1);
     Find<BossInfo>()->MarkInfo("TutorUpgradeRobbery");
     game.Drag("20 900", {0, -700}, 0.5);
     game.Wait(2);
     EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+}
 
-    const auto inFront = [](const std::string& front, const std::string& back) {
-        const std::vector<Sight::Thing> drawn = Sight::Everything();
-        const auto depthOf = [&](const std::string& end) {
-            return std::ranges::find_if(drawn,
-                                        [&](const Sight::Thing& thing) { return thing.node->Path().ends_with(end); }) -
-                   drawn.begin();
-        };
-        return depthOf(front) > depthOf(back);
-    };
-    struct Opening {
-        const char* name;
-        std::function<void()> open;
-        /// What the cloud leaves readable.
-        std::vector<std::string> clearOf;
-        /// What it is drawn in front of, if anything.
-        std::string behind;
-        std::string close;
-    };
-    const Opening openings[]{
-        {"stats", [&] { Press("BottomBar/Stats"); }, {"dialog_stats/Frame"}, "", "Frame/Close"},
-        // A dialog without a frame leaves the cloud room beside its texts and buttons.
-        {"prize",
-         [] { VorsaDialogsContainer::Current().ShowGetPrizeDialog("", "", PrizeItem::OfDiamonds(5), {}, true); },
-         {"dialog_get_prize/Collect", "dialog_get_prize/Ribbon", "dialog_get_prize/Pedestal/Prize/Amount"},
-         "dialog_get_prize/Backdrop",
-         "Collect"},
-        // Too tall to leave room for the pointers at its edges, it still keeps its title and close button readable.
-        {"daily prizes",
-         [] { VorsaDialogsContainer::Current().ShowDailyPrizesDialog(); },
-         {"dialog_daily_prizes/Frame/Ribbon", "dialog_daily_prizes/Frame/Close"},
-         "",
-         "dialog_daily_prizes/Frame/Close"},
-        // An opened chest has no frame of its own: the cloud keeps clear of its title and buttons, not of the frame of
-        // the chest list beneath it.
-        {"opened chest",
-         [&] {
-             ChestUtils::AddChests(ChestType::BRONZE, 1);
-             VorsaDialogsContainer::Current().ShowChestsListDialog();
-             game.Wait(1);
-             ASSERT_TRUE(VorsaDialogsContainer::Current().ShowOpenChestDialog(ChestType::BRONZE));
-         },
-         {"dialog_chest_opened/Bronze/Ribbon", "dialog_chest_opened/Skip"},
-         "",
-         ""},
-    };
-    for (const Opening& opening : openings) {
-        opening.open();
-        game.Wait(1);
-        const Rect cloud = areaOf("BossCloud/Cloud");
-        EXPECT_FALSE(cloud.IsEmpty()) << opening.name;
-        for (const std::string& content : opening.clearOf) {
-            EXPECT_FALSE(areaOf(content).IsEmpty()) << content;
-            EXPECT_FALSE(cloud.Overlaps(areaOf(content))) << content;
-        }
-        EXPECT_TRUE(opening.behind.empty() || inFront("BossCloud/Cloud/Text", opening.behind)) << opening.name;
-        if (!opening.close.empty()) Press(opening.close);
-        game.Wait(2);
+TEST_F(HintsTest, TheBossWaitsFoldedOverADialogThatHisWordIsNotAboutAndCoversNothingOfItOrOfTheScreen) {
+    WaitsFoldedOverEveryDialog();
+}
+
+TEST_F(TallHintsTest, TheBossWaitsFoldedOverADialogThatHisWordIsNotAboutAndCoversNothingOfItOrOfTheScreen) {
+    WaitsFoldedOverEveryDialog();
+}
+
+TEST_F(HintsTest, TheBossWaitsFoldedOutOfTheWayOfTheBonusHelicopterUntilItHasFlown) {
+    Context::DataHelper().SetLong(RouletteButtonController::ROULETTE_IS_OPENED, 1);
+    BuildCity(game, {.floors = 3});
+    game.Wait(1);
+    Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
+    game.Until("Helicopter/Aircraft", 90);
+    // On its way in, and waiting for its tap.
+    for (const double seconds : {5, 30}) {
+        game.Wait(seconds);
+        const Rect helicopter = Sight::Matching("Helicopter/Aircraft").at(0).area;
+        EXPECT_THAT(CoveredByTheBoss([&](const Sight::Thing& thing) { return thing.area == helicopter; }),
+                    testing::IsEmpty());
+        EXPECT_THAT(CoveredByTheBoss(), testing::IsEmpty());
+        EXPECT_FALSE(game.Sees("BossCloud/Cloud/Text"));
+        EXPECT_TRUE(game.Sees("BossCloud/Boss/Face"));
     }
+    Press("Helicopter/Aircraft");
+    Press("Negative");
+    game.Wait(6);
+    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text")) << "once it has flown";
+}
+
+TEST_F(HintsTest, TheBossAndHisCardSpeakOneAtATime) {
+    BuildCity(game, {.floors = 3});
+    game.Wait(1);
+    Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
+    game.Wait(2);
+    ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+
+    HearTheBossPromise(false);
+    ASSERT_TRUE(game.Sees("Story/Boss"));
+    EXPECT_FALSE(game.Sees("BossCloud"));
+    // A word that comes while the card speaks waits as well.
+    Find<BossInfo>()->MarkInfo("TutorPurchasedFifthRobbery");
+    game.Wait(2);
+    EXPECT_FALSE(game.Sees("BossCloud"));
+
+    Press("Boss/Stand/Card/Action");
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+    EXPECT_THAT(game.TextOf("BossCloud/Cloud/Text"), testing::StartsWith("Five floors"));
 }
 
 TEST_F(HintsTest, TheGovernorsCardTakesTheTapsOnItAndATapBesideItPutsItAway) {

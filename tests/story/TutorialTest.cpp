@@ -6,6 +6,7 @@
 #include "location/scenery/CameraController.h"
 #include "platform/Platform.h"
 #include "platform/services/HouseAds.h"
+#include "story/BossSight.h"
 #include "story/Pupil.h"
 #include "story/comics/ComicsUtils.h"
 #include "story/hints/BossInfo.h"
@@ -189,6 +190,26 @@ TEST_F(TutorialTest, TheBossCoversNoSignOrButtonAndNoOptionalPointerInterruptsHi
     const auto [covered, pointers] = WatchTheBoss();
     EXPECT_THAT(covered, testing::IsEmpty());
     EXPECT_THAT(pointers, testing::IsEmpty());
+}
+
+TEST_F(TutorialTest, OverTheDialogsOfTheTutorialTheBossSpeaksBesideThoseThatPointForHisStepAndCoversNothingOfThem) {
+    Enter();
+    std::set<std::string> spokeBeside;
+    std::set<std::string> covered;
+    PlayUntil(AllComplete, [&] {
+        Dialog* top = VorsaDialogsContainer::Current().TopDialog();
+        if (!top || StripOnScreen() != ComicsType::NONE) return;
+        // Long enough for the pointer at the upgrade to come up, which a player this quick never waits for.
+        if (CurrentStep() == UpgradeRobbery && !spokeBeside.contains("UpgradeRobbery")) game.Wait(1.5);
+        if (game.Sees("BossCloud/Cloud/Text")) spokeBeside.insert(EnumName(CurrentStep()));
+        // The dialog's own texts and buttons, and whatever a tap would reach.
+        for (std::string& each : CoveredByTheBoss([&](const Sight::Thing& thing) {
+                 return thing.node->IsInside(top->GetNode()) || (thing.Listens() && Sight::Reach(thing));
+             }))
+            covered.insert(EnumName(CurrentStep()) + ": " + each);
+    });
+    EXPECT_THAT(covered, testing::IsEmpty());
+    EXPECT_THAT(spokeBeside, testing::IsSupersetOf({"UpgradeRobbery", "PurchaseHelperSnoop"}));
 }
 
 class TallTutorialTest : public TutorialTest {

@@ -64,6 +64,7 @@ void HelicopterController::StartFly() {
     Node& node = GetNode();
     node.SetPosition(_startPosPoint->Position());
     node.SetActive(true);
+    _out = true;
     Tweens::Move(node, _endPosPoint->Position(), Settings().BonusHelicopterStartMovingDurationSec);
 }
 
@@ -73,7 +74,8 @@ void HelicopterController::FlyAway() {
     Tweens::Rotate(node, FlyAwayTiltDegrees, TiltSeconds);
     Tweens::MoveX(node, node.Position().x - FlyAwayDistance, Settings().BonusHelicopterEndMovingDurationSec)
         .SetEase(Ease::InQuad)
-        .OnComplete([&node] {
+        .OnComplete([this, &node] {
+            _out = false;
             node.SetActive(false);
             node.SetRotation(0);
         });

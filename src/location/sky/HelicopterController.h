@@ -3,6 +3,8 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Vorsa {
 
 /// Once the prize wheel has been opened, flies in from time to time and offers a capacity boost for an advert.
@@ -10,6 +12,11 @@ class HelicopterController : public Component, public PointerListener {
 public:
     /// Whether its boost was granted and has not run out since.
     static bool IsHelicopterActivated();
+    /// Where it hovers, in the world, to wait for a tap: while it is on its way there or waits, and until it has flown
+    /// away again.
+    std::optional<glm::vec2> WaitingPlace() const {
+        return _out ? std::optional(_endPosPoint->Position()) : std::nullopt;
+    }
 
 private:
     void OnEnabled() override;
@@ -35,6 +42,7 @@ private:
     Ref<Node> _bodyCircle;
 
     bool _adsAvailable = false;
+    bool _out = false;
     RoutineHandle _arrival;
     RoutineHandle _boostEnd;
 

@@ -16,6 +16,8 @@ public:
     TutorialHighlightType HighlightType() const { return _highlightType; }
     /// Shows a copy of the `TutorialUiPointer` template after a moment, until that step is finished.
     void SetupPointer(TUTOR_NAME_ID id, const Template& pointer);
+    /// Whether it points for a step that is not finished, or is about to.
+    bool Points() const { return _listeningID != TUTOR_NAME_ID::Null; }
 
 private:
     void OnCreated() override;
