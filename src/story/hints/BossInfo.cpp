@@ -130,6 +130,8 @@ void BossInfo::OnCreated() {
 void BossInfo::OnLateFrame() { Refresh(); }
 
 void BossInfo::Refresh() {
+    // Nothing of his shows until he has something to say.
+    if (!Speaks() && _stance == Stance::Silent) return;
     const auto* dialogs = Find<VorsaDialogsContainer>();
     Dialog* top = dialogs ? dialogs->TopDialog() : nullptr;
     if (_clearing && top) {
