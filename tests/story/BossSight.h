@@ -29,6 +29,20 @@ template <class Counts> std::vector<std::string> CoveredByTheBoss(Counts counts)
     return covered;
 }
 
+/// The dialogs' frames that a piece of the boss lies on.
+inline std::vector<std::string> BossOnFrames() {
+    const std::vector<Sight::Thing> things = Sight::Everything();
+    std::vector<std::string> covered;
+    for (const Sight::Thing& boss : things) {
+        if (boss.kind != Sight::Thing::Kind::Picture || !boss.node->GetInParents<BossInfo>()) continue;
+        for (const Sight::Thing& frame : things)
+            if (frame.node->Name() == "Frame" && frame.node->GetSpace() == Space::Screen &&
+                boss.area.Overlaps(frame.area))
+                covered.push_back(boss.node->Path() + " on " + frame.node->Path());
+    }
+    return covered;
+}
+
 /// Of what is on the screen itself, above the world.
 inline std::vector<std::string> CoveredByTheBoss() {
     return CoveredByTheBoss([](const Sight::Thing& thing) { return thing.node->GetSpace() == Space::Screen; });

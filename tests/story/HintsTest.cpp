@@ -79,6 +79,12 @@ protected:
              "Collect"},
             {"daily prizes", [] { VorsaDialogsContainer::Current().ShowDailyPrizesDialog(); },
              "dialog_daily_prizes/Frame/Close"},
+            {"privacy over the settings",
+             [&] {
+                 Press("TopBar/Settings");
+                 Press("dialog_settings/Frame/Privacy");
+             },
+             ""},
             {"opened chest",
              [&] {
                  ChestUtils::AddChests(ChestType::BRONZE, 1);
@@ -96,9 +102,14 @@ protected:
                 game.RunFrame();
                 EXPECT_FALSE(game.Sees("BossCloud/Cloud/Text")) << frame;
                 for (const std::string& covered : CoveredByTheBoss()) ADD_FAILURE() << covered;
+                // Nor a dialog beneath the top one, which is dimmed but still there.
+                for (const std::string& covered : BossOnFrames()) ADD_FAILURE() << covered;
                 if (HasFailure()) return;
             }
-            if (opening.close.empty()) continue;
+            if (opening.close.empty()) {
+                while (VorsaDialogsContainer::Current().OnBackKey()) game.Wait(0.5);
+                continue;
+            }
             Press(opening.close);
             game.Wait(2);
             EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text")) << "once the dialog is closed";

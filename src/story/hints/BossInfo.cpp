@@ -72,6 +72,17 @@ Rect DialogRect(Dialog& dialog) {
     return frame ? ScreenRect(*frame) : ContentRect(dialog.GetNode());
 }
 
+/// What the shown dialogs take of the screen: those beneath the top one are dimmed, not gone.
+Rect DialogsRect(const VorsaDialogsContainer& dialogs) {
+    Rect rect;
+    for (const Ref<Dialog>& dialog : dialogs.ShownDialogs()) {
+        if (!dialog) continue;
+        const Rect area = DialogRect(*dialog);
+        rect = rect.IsEmpty() ? area : rect.Union(area);
+    }
+    return rect;
+}
+
 /// Whether the dialog shows a hand of the current step, one that is not optional, or points at one of its items for
 /// the step, from the moment the step asks for it and not only once its arrow has come up.
 bool PointsForTheStep(const Dialog& dialog) {
@@ -139,7 +150,7 @@ void BossInfo::Refresh() {
         _clearing = false;
         Take(Stance::Silent, true);
     }
-    const Stance stance = Place(Wanted(top), top);
+    const Stance stance = Place(Wanted(top), top ? dialogs : nullptr);
     // Over a dialog he is out of its way at once, rather than fading over it.
     if (!_clearing && stance != _stance) Take(stance, top != nullptr);
 }
@@ -151,12 +162,12 @@ BossInfo::Stance BossInfo::Wanted(const Dialog* top) const {
     return top && !PointsForTheStep(*top) ? Stance::Folded : Stance::Speaking;
 }
 
-BossInfo::Stance BossInfo::Place(Stance wanted, Dialog* top) {
+BossInfo::Stance BossInfo::Place(Stance wanted, const VorsaDialogsContainer* dialogs) {
     Node& cloud = GetNode();
     std::optional<Rect> inTheWay;
-    if (top) {
+    if (dialogs) {
         cloud.order = OverDialogs;
-        inTheWay = DialogRect(*top);
+        inTheWay = DialogsRect(*dialogs);
     } else {
         cloud.order.reset();
         // The helicopter waits for its tap beneath his cloud: he waits folded, out of its way, until it has gone.

@@ -9,6 +9,7 @@
 namespace Vorsa {
 
 class Dialog;
+class VorsaDialogsContainer;
 class Group;
 class LocalizedText;
 
@@ -33,9 +34,9 @@ private:
     void OnLateFrame() override;
     void Refresh();
     Stance Wanted(const Dialog* top) const;
-    /// Moves him for the stance, out of the way of the dialog on top or of the bonus helicopter, and gives the stance
-    /// that he can take there.
-    Stance Place(Stance wanted, Dialog* top);
+    /// Moves him for the stance, out of the way of the dialogs or of the bonus helicopter, and gives the stance that he
+    /// can take there.
+    Stance Place(Stance wanted, const VorsaDialogsContainer* dialogs);
     /// Where the cloud's rectangle fits next to what the dialog takes of the screen, above it or else below it, else at
     /// the screen's top.
     glm::vec2 PlaceBeside(const Rect& dialog) const;

@@ -5,6 +5,7 @@
 #include "ui/dialogs/ThreeButtonDialog.h"
 
 #include <optional>
+#include <span>
 
 namespace Vorsa {
 
@@ -22,6 +23,10 @@ public:
     bool HasActiveDialog() const { return _dialogController && _dialogController->HasActiveDialog(); }
     /// The dialog that is shown above the others, if any.
     Dialog* TopDialog() const { return HasActiveDialog() ? _dialogController->GetDialogs().back().Get() : nullptr; }
+    /// Every dialog that is shown, the top one last.
+    std::span<const Ref<Dialog>> ShownDialogs() const {
+        return _dialogController ? _dialogController->GetDialogs() : std::span<const Ref<Dialog>>();
+    }
     /// Closes the top dialog; false when there is none.
     bool OnBackKey();
 
