@@ -204,6 +204,28 @@ TEST_F(HintsTest, TheBossWaitsFoldedOutOfTheWayOfTheBonusHelicopterUntilItHasFlo
     EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text")) << "once it has flown";
 }
 
+TEST_F(HintsTest, TheBossWaitsFoldedWhileAMenuOfTheScreenOpensWhereHeStands) {
+    BuildCity(game, {.floors = 3});
+    game.Wait(1);
+    Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
+    game.Wait(2);
+    ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+    Press("Honours/Open");
+    // Where no dialog covers the world, its buttons, such as the level signs, are there to be tapped as well.
+    const auto tapped = [](const Sight::Thing& thing) {
+        return thing.node->GetSpace() == Space::Screen || thing.kind == Sight::Thing::Kind::Button;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        game.RunFrame();
+        for (const std::string& covered : CoveredByTheBoss(tapped)) ADD_FAILURE() << covered << " at frame " << frame;
+        if (HasFailure()) return;
+    }
+    EXPECT_FALSE(game.Sees("BossCloud/Cloud/Text"));
+    Press("Honours/Open");
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("BossCloud/Cloud/Text")) << "once the menu is shut";
+}
+
 TEST_F(HintsTest, TheBossAndHisCardSpeakOneAtATime) {
     BuildCity(game, {.floors = 3});
     game.Wait(1);

@@ -93,17 +93,26 @@ bool PointsForTheStep(const Dialog& dialog) {
 }
 
 /// Everything on the screen that the player reads or taps, but for what covers the whole screen, as a dialog's
-/// backdrop does, and for what lies under `except`.
-std::vector<Rect> ReadOrTapped(const Rect& screen, const Node& except) {
+/// backdrop does, and for what lies under `except`; with `world`, the buttons of the world as well, such as the level
+/// signs, where no dialog covers them.
+std::vector<Rect> ReadOrTapped(const Rect& screen, const Node& except, bool world) {
     std::vector<Rect> found;
     const auto take = [&](const Node& node) {
-        if (node.GetSpace() != Space::Screen || node.IsInside(except)) return;
+        if (node.IsInside(except)) return;
         const Rect area = node.Transform() * node.Bounds();
         if (!area.IsEmpty() && !area.Contains(screen.Grown({-Gap, -Gap}))) found.push_back(area);
     };
-    for (const Button* button : FindAll<Button>()) take(button->GetNode());
+    const Affine view = Camera::ViewOf(Space::World);
+    for (const Button* button : FindAll<Button>()) {
+        const Node& node = button->GetNode();
+        if (node.GetSpace() == Space::Screen)
+            take(node);
+        else if (world && node.GetSpace() == Space::World)
+            found.push_back(view * (node.Transform() * node.Bounds()));
+    }
     for (const Label* label : FindAll<Label>())
-        if (label->IsEnabled() && !label->Text().empty()) take(label->GetNode());
+        if (label->IsEnabled() && !label->Text().empty() && label->GetNode().GetSpace() == Space::Screen)
+            take(label->GetNode());
     return found;
 }
 
@@ -170,13 +179,16 @@ BossInfo::Stance BossInfo::Place(Stance wanted, const VorsaDialogsContainer* dia
         inTheWay = DialogsRect(*dialogs);
     } else {
         cloud.order.reset();
-        // The helicopter waits for its tap beneath his cloud: he waits folded, out of its way, until it has gone.
+        // The helicopter waits for its tap beneath his cloud, and a menu of the screen may open where he stands: he
+        // waits folded, out of their way, until they have gone.
         inTheWay = HelicopterWay();
-        if (!inTheWay || !inTheWay->Overlaps(_homeArea)) {
+        const bool crowded = inTheWay ? inTheWay->Overlaps(_homeArea) : CoversTheScreen(_homeArea);
+        if (!crowded) {
             cloud.SetAt(_home);
             _homeArea = DrawnRect(cloud);
             return wanted;
         }
+        if (!inTheWay) inTheWay = _homeArea;
         if (wanted == Stance::Speaking) wanted = Stance::Folded;
     }
     if (wanted == Stance::Speaking) cloud.SetLocalPosition(PlaceBeside(*inTheWay));
@@ -186,19 +198,26 @@ BossInfo::Stance BossInfo::Place(Stance wanted, const VorsaDialogsContainer* dia
         const Rect face = DrawnRect(_minCloud->GetNode()).Grown({Gap / 2, Gap / 2});
         const Rect screen = cloud.Parent()->Transform() * cloud.Parent()->Bounds();
         return screen.Contains(face) && !face.Overlaps(*inTheWay) &&
-               std::ranges::none_of(ReadOrTapped(screen, cloud), [&](const Rect& each) { return each.Overlaps(face); });
+               std::ranges::none_of(ReadOrTapped(screen, cloud, !dialogs),
+                                    [&](const Rect& each) { return each.Overlaps(face); });
     };
     if (_stance == Stance::Folded && stillFree()) return Stance::Folded;
     if (_searchPause > 0) {
         --_searchPause;
         return Stance::Silent;
     }
-    if (const auto at = PlaceFolded(*inTheWay)) {
+    if (const auto at = PlaceFolded(*inTheWay, !dialogs)) {
         cloud.SetLocalPosition(*at);
         return Stance::Folded;
     }
     _searchPause = SearchPauseFrames;
     return Stance::Silent;
+}
+
+bool BossInfo::CoversTheScreen(const Rect& area) const {
+    const Node& screen = *GetNode().Parent();
+    return std::ranges::any_of(ReadOrTapped(screen.Transform() * screen.Bounds(), GetNode(), false),
+                               [&](const Rect& each) { return each.Overlaps(area); });
 }
 
 glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
@@ -216,14 +235,14 @@ glm::vec2 BossInfo::PlaceBeside(const Rect& dialog) const {
     return at(area.max.y - half);
 }
 
-std::optional<glm::vec2> BossInfo::PlaceFolded(const Rect& inTheWay) const {
+std::optional<glm::vec2> BossInfo::PlaceFolded(const Rect& inTheWay, bool overWorld) const {
     const Node& cloud = GetNode();
     const Node& screen = *cloud.Parent();
     const Rect area = screen.Transform() * screen.Bounds();
     const Rect face = DrawnRect(_minCloud->GetNode());
     const glm::vec2 offset = face.Center() - cloud.Position();
     const glm::vec2 size = face.Size() + 2 * Gap;
-    const std::vector<Rect> taken = ReadOrTapped(area, cloud);
+    const std::vector<Rect> taken = ReadOrTapped(area, cloud, overWorld);
     // Row by row from the top, each from the right, where he stands when nothing is shown.
     for (float y = area.max.y - size.y / 2; y >= area.min.y + size.y / 2; y -= SearchStep)
         for (float x = area.max.x - size.x / 2; x >= area.min.x + size.x / 2; x -= SearchStep) {

@@ -37,12 +37,14 @@ private:
     /// Moves him for the stance, out of the way of the dialogs or of the bonus helicopter, and gives the stance that he
     /// can take there.
     Stance Place(Stance wanted, const VorsaDialogsContainer* dialogs);
+    /// Whether the area lies on a text or a button of the screen, but for his own.
+    bool CoversTheScreen(const Rect& area) const;
     /// Where the cloud's rectangle fits next to what the dialog takes of the screen, above it or else below it, else at
     /// the screen's top.
     glm::vec2 PlaceBeside(const Rect& dialog) const;
-    /// Where his face alone covers neither what is in the way nor a text or button of the screen, nearest his place at
-    /// the top right; none if there is no such place.
-    std::optional<glm::vec2> PlaceFolded(const Rect& inTheWay) const;
+    /// Where his face alone covers neither what is in the way nor a text or button of the screen, nor, `overWorld`, a
+    /// button of the world, nearest his place at the top right; none if there is no such place.
+    std::optional<glm::vec2> PlaceFolded(const Rect& inTheWay, bool overWorld) const;
     void Take(Stance stance, bool atOnce);
     void Enable();
     /// Gives the last of the fades.
