@@ -58,11 +58,16 @@ protected:
 
     /// On a City of three floors, with a word of the boss that is about none of them: the dialogs that the player
     /// opens, and those that open by themselves.
-    void WaitsFoldedOverEveryDialog() {
+    /// A City of three floors, where the boss has something to say.
+    void SpeakInACity() {
         BuildCity(game, {.floors = 3});
         game.Wait(1);
         Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
         game.Wait(2);
+    }
+
+    void WaitsFoldedOverEveryDialog() {
+        SpeakInACity();
         ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
         struct Opening {
             const char* name;
@@ -205,10 +210,7 @@ TEST_F(HintsTest, TheBossWaitsFoldedOutOfTheWayOfTheBonusHelicopterUntilItHasFlo
 }
 
 TEST_F(HintsTest, TheBossWaitsFoldedWhileAMenuOfTheScreenOpensWhereHeStands) {
-    BuildCity(game, {.floors = 3});
-    game.Wait(1);
-    Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
-    game.Wait(2);
+    SpeakInACity();
     ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
     Press("Honours/Open");
     // Where no dialog covers the world, its buttons, such as the level signs, are there to be tapped as well.
@@ -227,10 +229,7 @@ TEST_F(HintsTest, TheBossWaitsFoldedWhileAMenuOfTheScreenOpensWhereHeStands) {
 }
 
 TEST_F(HintsTest, TheBossAndHisCardSpeakOneAtATime) {
-    BuildCity(game, {.floors = 3});
-    game.Wait(1);
-    Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
-    game.Wait(2);
+    SpeakInACity();
     ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
 
     HearTheBossPromise(false);
