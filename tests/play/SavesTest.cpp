@@ -120,6 +120,13 @@ TEST_F(SavesTest, ACloudCopyThatNoGameWritesIsRefusedAndTheGameStays) {
         copies.push_back({cut.dump(), "lacks the table"});
     }
     copies.push_back({whole.dump() + std::string(size_t{60} << 20, ' '), "larger than any game writes"});
+    // The tables are there, but the floors that the copy says were bought are not.
+    for (const auto& table : whole.items()) {
+        if (table.key().find("Robbery") == std::string::npos) continue;
+        auto cut = whole;
+        cut[table.key()] = "[]";
+        copies.push_back({cut.dump(), "it says that 3 floors were bought in the City but holds none of them"});
+    }
 
     for (const Copy& each : copies) {
         ReplaceFile(copy, each.text);

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/cloud/Snapshot.h"
 #include "core/data/DataHelper.h"
+#include "core/data/SqlManager.h"
 #include "core/util/Now.h"
 #include "platform/Platform.h"
 #include "platform/services/CloudStore.h"
@@ -37,8 +38,15 @@ bool SavingHelper::CarryOut(const Request& request) {
         return request.handler && Platform::Current().Cloud().SetString(DATA_KEY, SerializeSavingData(store.GetData()));
 
     const SavedData data = DeserializeData();
-    if (!data.empty()) store.ApplyData(data);
-    return !data.empty();
+    if (data.empty()) return false;
+    try {
+        store.ApplyData(data);
+    } catch (const DatabaseError& error) {
+        // The game on the machine stays as it was.
+        spdlog::warn("[SavingHelper] The cloud copy cannot be used : {}", error.what());
+        return false;
+    }
+    return true;
 }
 
 std::string SavingHelper::SerializeSavingData(const SavedData& data) { return Snapshot::Write(data, UtcNow()); }

@@ -142,6 +142,7 @@ void DataStore::ApplyData(const SavedData& data) {
         for (const RecordSet& set : data) {
             for (const auto& record : set.records) Set(record);
         }
+        CheckWhole();
     });
 }
 

@@ -85,14 +85,15 @@ public:
 
     /// Every type's records, in the order of the types; a type without records gives an empty set.
     SavedData GetData() const;
-    /// Replaces the whole state, in one transaction.
+    /// Replaces the whole state, in one transaction. Throws `DatabaseError`, and keeps the old state, for data whose
+    /// own rows show that others have been cut away from it.
     void ApplyData(const SavedData& data);
 
 protected:
     /// Runs after each clearing, once the store has been refilled.
     virtual void OnReplaced() {}
-    /// Runs when the rows have been loaded, before anything can be written. Throws `DatabaseError` for a file whose own
-    /// rows show that others have been cut away from it; such a file is left as it is.
+    /// Runs when the rows have been loaded or applied, before anything can be written. Throws `DatabaseError` for rows
+    /// that show that others have been cut away from them; such a file is left as it is.
     virtual void CheckWhole() {}
 
 private:
