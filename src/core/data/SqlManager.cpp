@@ -174,7 +174,7 @@ void SqlManager::Fail() const {
 
 bool DatabaseError::IsRefusalOfTheStatement() const {
     switch (code & 0xff) {
-    // SQLite asks for the statement to be prepared again; that is a passing state of the schema.
+    // A missing table or column, say; but a retry, or a snapshot that has gone, is a passing state of the file.
     case SQLITE_ERROR: return code != SQLITE_ERROR_RETRY && code != SQLITE_ERROR_SNAPSHOT;
     case SQLITE_CONSTRAINT:
     case SQLITE_MISMATCH:
