@@ -58,17 +58,17 @@ protected:
 
     /// On a City of three floors, with a word of the boss that is about none of them: the dialogs that the player
     /// opens, and those that open by themselves.
-    /// A City of three floors, where the boss has something to say.
-    void SpeakInACity() {
+    /// A City of three floors, where the boss has something to say; whether his cloud says it.
+    bool SpeakInACity() {
         BuildCity(game, {.floors = 3});
         game.Wait(1);
         Find<BossInfo>()->MarkInfo("TutorPurchasedFourthRobbery");
         game.Wait(2);
+        return game.Sees("BossCloud/Cloud/Text");
     }
 
     void WaitsFoldedOverEveryDialog() {
-        SpeakInACity();
-        ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+        ASSERT_TRUE(SpeakInACity());
         struct Opening {
             const char* name;
             std::function<void()> open;
@@ -210,8 +210,7 @@ TEST_F(HintsTest, TheBossWaitsFoldedOutOfTheWayOfTheBonusHelicopterUntilItHasFlo
 }
 
 TEST_F(HintsTest, TheBossWaitsFoldedWhileAMenuOfTheScreenOpensWhereHeStands) {
-    SpeakInACity();
-    ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+    ASSERT_TRUE(SpeakInACity());
     Press("Honours/Open");
     // Where no dialog covers the world, its buttons, such as the level signs, are there to be tapped as well.
     const auto tapped = [](const Sight::Thing& thing) {
@@ -229,8 +228,7 @@ TEST_F(HintsTest, TheBossWaitsFoldedWhileAMenuOfTheScreenOpensWhereHeStands) {
 }
 
 TEST_F(HintsTest, TheBossAndHisCardSpeakOneAtATime) {
-    SpeakInACity();
-    ASSERT_TRUE(game.Sees("BossCloud/Cloud/Text"));
+    ASSERT_TRUE(SpeakInACity());
 
     HearTheBossPromise(false);
     ASSERT_TRUE(game.Sees("Story/Boss"));
